@@ -1,0 +1,11 @@
+# One options target for all of our own code.
+add_library(tessaly_options INTERFACE)
+target_compile_features(tessaly_options INTERFACE cxx_std_20)
+target_compile_options(tessaly_options INTERFACE -Wall -Wextra -pedantic)
+target_compile_definitions(tessaly_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+if(TESSALY_WERROR)
+  target_compile_options(tessaly_options INTERFACE -Werror)
+endif()

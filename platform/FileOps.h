@@ -1,0 +1,101 @@
+#pragma once
+
+// The file services of the operating system, behind plain C++ types. This is
+// the only place that calls them; it includes no Qt header. One source per
+// system implements it (posix/ now).
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// Outcome of one operation: an empty error is success.
+struct Result {
+  std::error_code error;
+
+  bool ok() const { return !error; }
+  explicit operator bool() const { return ok(); }
+  static Result fromErrno(int err) { return {std::error_code(err, std::generic_category())}; }
+};
+
+// --- what is there ---------------------------------------------------------
+
+enum class EntryKind { Missing, File, Folder, Symlink, Other };
+
+// The kind of the entry itself; a symbolic link is never followed.
+EntryKind kindOf(const fs::path& path);
+// Anything at the path, a dangling link included.
+bool exists(const fs::path& path);
+// A real folder, not a link to one.
+bool isFolder(const fs::path& path);
+
+struct DirEntry {
+  std::string name;
+  EntryKind kind;
+};
+// Every entry of a folder except "." and "..", hidden ones included, in the
+// order the file system delivers them.
+Result listFolder(const fs::path& folder, std::vector<DirEntry>& entries);
+
+struct FileTimes {
+  std::optional<std::chrono::system_clock::time_point> created; // not every file system keeps it
+  std::chrono::system_clock::time_point accessed;
+  std::chrono::system_clock::time_point modified;
+};
+Result fileTimes(const fs::path& path, FileTimes& times);
+
+// --- changing names and content ---------------------------------------------
+// A source that is a symbolic link is copied as a link to the same target;
+// copies of regular files keep the mode bits and the modification time.
+
+// Renames, never replacing an existing target (enforced by the system call).
+Result renameNoReplace(const fs::path& from, const fs::path& to);
+// Copies, failing when anything exists at the target.
+Result copyNoReplace(const fs::path& from, const fs::path& to);
+// Copies over an existing target by way of a temporary file in the target's
+// folder and a rename, so the old target is never half-written.
+Result copyReplace(const fs::path& from, const fs::path& to);
+// Creates the folder and its missing parents; success when it already is one.
+Result createFolders(const fs::path& folder);
+// Removes one entry that is not a folder (a link itself, never its target).
+Result removeFile(const fs::path& path);
+// Removes a folder with everything below it, never following a symbolic link.
+Result removeTree(const fs::path& folder);
+
+// --- whole files ------------------------------------------------------------
+
+Result readFile(const fs::path& path, std::string& content);
+// Writes the whole file or nothing: a temporary file beside it is renamed
+// over the old one only once it is complete and flushed.
+Result writeFileAtomic(const fs::path& path, std::string_view content);
+
+// --- long paths ---------------------------------------------------------------
+// Windows retries a failed operation once with the long-path prefix in front
+// of every path. Linux has no such prefix, so the first result stands.
+
+inline constexpr bool kHasLongPathPrefix = false;
+
+inline fs::path longPath(const fs::path& path, bool prefixed) {
+  return prefixed ? fs::path("\\\\?\\" + path.native()) : path;
+}
+
+// Runs op(false) and, only where the prefix exists and the first attempt
+// failed, op(true); the last result counts.
+template <class Op> auto withLongPathRetry(Op&& op) {
+  auto result = op(false);
+  if constexpr (kHasLongPathPrefix) {
+    if (!result)
+      result = op(true);
+  }
+  return result;
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Everything the core shows to the user or asks of the user goes through this
+// port: the desktop program answers with Qt dialogs, the command line with
+// the console, tests with a recorder.
+class UserPort {
+public:
+  virtual ~UserPort() = default;
+  virtual void message(const QString& text) = 0;      // modal OK box
+  virtual void errorMessage(const QString& text) = 0; // OK box with the error icon
+  virtual bool ask(const QString& text, bool yesIsDefault) = 0;
+  virtual void pumpEvents() = 0; // let pending user-interface events run
+  // Long work reports between steps; answering false asks it to stop.
+  virtual bool progress(int done, int total) = 0;
+};
