@@ -43,7 +43,7 @@ struct TDropSettings {
   bool OpExcel_Flg = false;
   bool BoxPos_Flg = false;
   bool BoxSize_Flg = false;
-  std::array<bool, 9> FldChkBx{}; // FldChkBx1 .. FldChkBx9 at index 0 .. 8
+  std::array<bool, 9> FldChkBx{};                     // FldChkBx1 .. FldChkBx9 at index 0 .. 8
   std::array<int, 6> HDCmbBx{-1, -1, -1, -1, -1, -1}; // HDCmbBx1 .. HDCmbBx6
   int FTCmbBx1 = -1;
   QString FTCmbBx2;
@@ -60,7 +60,7 @@ struct TDropSettings {
   std::array<int, 4> Color = DefaultColors; // Color1 .. Color4
 
   // --- user lists ---------------------------------------------------------
-  QStringList HdrList;   // header list: headers of zones 1 to 6
+  QStringList HdrList; // header list: headers of zones 1 to 6
   // Entries of the six slot lists. Normally a copy of HdrList; it keeps the
   // built-in entry when no header file could be read, and stays empty after
   // the list was cleared until the next edit refills it.

@@ -30,9 +30,8 @@ public:
   bool exists(const QString& name) const { return QFileInfo::exists(file(name)); }
   // Names in the folder, sorted, hidden ones included.
   QStringList entries(const QString& sub = QString()) const {
-    return QDir(file(sub)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot,
-                                     QDir::Name);
+    return QDir(file(sub)).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   }
 
 private:

@@ -1,0 +1,58 @@
+#include "FileActions.h"
+
+#include "FsPath.h"
+
+namespace FileActions {
+
+namespace {
+
+std::filesystem::path fsPath(const QString& path, bool prefixed) {
+  return platform::longPath(toFsPath(path), prefixed);
+}
+
+template <class Op> Result twoPaths(Op op, const QString& from, const QString& to) {
+  return platform::withLongPathRetry(
+      [&](bool prefixed) { return op(fsPath(from, prefixed), fsPath(to, prefixed)); });
+}
+
+template <class Op> Result onePath(Op op, const QString& path) {
+  return platform::withLongPathRetry([&](bool prefixed) { return op(fsPath(path, prefixed)); });
+}
+
+} // namespace
+
+bool exists(const QString& path) {
+  return platform::withLongPathRetry(
+      [&](bool prefixed) { return platform::exists(fsPath(path, prefixed)); });
+}
+
+bool isFolder(const QString& path) {
+  return platform::withLongPathRetry(
+      [&](bool prefixed) { return platform::isFolder(fsPath(path, prefixed)); });
+}
+
+Result renameNoReplace(const QString& from, const QString& to) {
+  return twoPaths(platform::renameNoReplace, from, to);
+}
+
+Result copyNoReplace(const QString& from, const QString& to) {
+  return twoPaths(platform::copyNoReplace, from, to);
+}
+
+Result copyReplace(const QString& from, const QString& to) {
+  return twoPaths(platform::copyReplace, from, to);
+}
+
+Result createFolders(const QString& folder) {
+  return onePath(platform::createFolders, folder);
+}
+
+Result removeFile(const QString& path) {
+  return onePath(platform::removeFile, path);
+}
+
+Result removeTree(const QString& folder) {
+  return onePath(platform::removeTree, folder);
+}
+
+} // namespace FileActions

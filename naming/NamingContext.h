@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BilingualText.h"
+#include "Clock.h"
+#include "PropertyCheckPort.h"
+#include "TDropSettings.h"
+#include "UserPort.h"
+
+// What a file name operation works with: the settings as they stand when a
+// path is processed, the user, the property report, and the clock.
+struct NamingContext {
+  TDropSettings& settings;
+  UserPort& user;
+  PropertyCheckPort& property;
+  Clock clock = systemClock();
+
+  void show(const BilingualText& text) const;
+};
