@@ -176,8 +176,8 @@ void PropertyReport::AddFileTimes(const QString& fileName) {
       problem = QString::fromStdString(read.error.message());
   }
   if (!problem.isEmpty()) {
-    throw ReportFailure(inLang(L::kTimesFailed) + QLatin1Char('\n') + fileName +
-                        QLatin1Char('\n') + problem);
+    throw ReportFailure(inLang(L::kTimesFailed) + QLatin1Char('\n') + fileName + QLatin1Char('\n') +
+                        problem);
   }
   line(inLang(L::kCreation) +
        (times.created ? localStamp(*times.created) : inLang(L::kNoBirthTime)));

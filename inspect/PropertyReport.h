@@ -44,8 +44,8 @@ public:
 private:
   std::optional<int> run(const QString& fileName, QStringList& chain);
   std::optional<int> runSteps(const QString& fileName, QStringList& chain);
-  bool readDocumentSource(ExtensionGroup group, const QString& upperExt,
-                          const QString& fileName, ReportValues& values);
+  bool readDocumentSource(ExtensionGroup group, const QString& upperExt, const QString& fileName,
+                          ReportValues& values);
   bool readPropertySets(const QString& fileName, ReportValues& values);
   std::optional<int> followShortcut(const QString& fileName, QStringList& chain);
   QString fileTimesProblem(const QString& fileName) const;

@@ -9,7 +9,9 @@
 // it for failures they do not guard themselves.
 class ReportFailure : public std::exception {
 public:
-  explicit ReportFailure(QString text) : text_(std::move(text)), utf8_(text_.toUtf8()) {}
+  explicit ReportFailure(QString text)
+      : text_(std::move(text))
+      , utf8_(text_.toUtf8()) {}
 
   const QString& text() const { return text_; }
   const char* what() const noexcept override { return utf8_.constData(); }

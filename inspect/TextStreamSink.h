@@ -7,7 +7,8 @@
 // Report lines on a text stream, one per line, written out at once.
 class TextStreamSink : public ReportSink {
 public:
-  explicit TextStreamSink(QTextStream& out) : out_(out) {}
+  explicit TextStreamSink(QTextStream& out)
+      : out_(out) {}
   void appendLine(const QString& line) override { out_ << line << Qt::endl; }
 
 private:

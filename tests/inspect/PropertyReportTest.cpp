@@ -1,6 +1,6 @@
+#include "PropertyReport.h"
 #include "DocumentSources.h"
 #include "ExtensionGroup.h"
-#include "PropertyReport.h"
 #include "RecordingUserPort.h"
 #include "ReportFailure.h"
 #include "ReportTestSupport.h"
@@ -51,9 +51,9 @@ void expectFileBlock(const QStringList& block, const QString& heading, const QSt
   ASSERT_EQ(block.size(), 4);
   EXPECT_EQ(block[0], heading);
   // The birth time is whatever the file system recorded, or the note that it keeps none.
-  EXPECT_TRUE(block[1].contains(QRegularExpression(QStringLiteral(
-                  "^%1(\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d|[（(].+[）)])$")
-                                                       .arg(QRegularExpression::escape(creation)))))
+  EXPECT_TRUE(block[1].contains(QRegularExpression(
+      QStringLiteral("^%1(\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d|[（(].+[）)])$")
+          .arg(QRegularExpression::escape(creation)))))
       << block[1].toStdString();
   EXPECT_EQ(block[2], access + QStringLiteral("2024/03/05 09:05:07"));
   EXPECT_EQ(block[3], update + QStringLiteral("2024/03/05 09:05:07"));
@@ -68,7 +68,8 @@ TEST_F(PropertyReportTest, PlainFileGetsHeaderNoDetailMessageAndFileBlock) {
   ASSERT_EQ(l.size(), 11) << l.join(u'\n').toStdString();
   EXPECT_EQ(l.mid(0, 3), QStringList({kStars, QStringLiteral("ファイル名：memo.txt"), kStars}));
   EXPECT_EQ(l[3], QStringLiteral("詳細プロパティが取得できません"));
-  EXPECT_EQ(l[4], QStringLiteral("ファイルの作成あるいは読込み可能なアプリケーションで調べてください"));
+  EXPECT_EQ(l[4],
+            QStringLiteral("ファイルの作成あるいは読込み可能なアプリケーションで調べてください"));
   EXPECT_EQ(l[5], QString());
   expectFileBlock(fileBlockJa(l, 6), QStringLiteral("【ファイル】"), QStringLiteral("  作成日時："),
                   QStringLiteral("  最終アクセス日時："), QStringLiteral("  更新日時："));
@@ -246,12 +247,11 @@ TEST_F(PropertyReportTest, ShortcutReportsItsLinkBlockThenItsTargetAndCountsOnce
   const QStringList& l = sink.lines;
   ASSERT_EQ(l.size(), 3 + 6 + 6 + 1 + 11) << l.join(u'\n').toStdString();
   EXPECT_EQ(l[1], QStringLiteral("ファイル名：plan.LnK"));
-  EXPECT_EQ(l.mid(3, 6), QStringList({QStringLiteral("【リンク先】"),
-                                      QStringLiteral("  Filename =") + target,
-                                      QStringLiteral("  WorkDir =") + info.WorkDir,
-                                      QStringLiteral("  Arguments =-x"),
-                                      QStringLiteral("  HotKey =577"),
-                                      QStringLiteral("  ShowCmd =3")}));
+  EXPECT_EQ(
+      l.mid(3, 6),
+      QStringList({QStringLiteral("【リンク先】"), QStringLiteral("  Filename =") + target,
+                   QStringLiteral("  WorkDir =") + info.WorkDir, QStringLiteral("  Arguments =-x"),
+                   QStringLiteral("  HotKey =577"), QStringLiteral("  ShowCmd =3")}));
   EXPECT_EQ(l[10], QStringLiteral("【ファイル】"));
   EXPECT_EQ(l[15], QStringLiteral("※リンク先ファイルのプロパティ"));
   EXPECT_EQ(l[17], QStringLiteral("ファイル名：plan.txt"));
@@ -309,13 +309,13 @@ TEST_F(PropertyReportTest, LongChainOfShortcutsStopsEightLinksDeep) {
 }
 
 TEST_F(PropertyReportTest, PropertySetStepThatThrowsDoesNotEndTheRun) {
-  PropertyReport throwing(settings, user, sink,
-                          {[](const QString&, ReportValues&, ReportSink& s,
-                              const std::function<void()>&) -> bool {
-                             s.appendLine(QStringLiteral("Media file"));
-                             throw std::runtime_error("bad stream");
-                           },
-                           fake.readers().getLinkFileInfo});
+  PropertyReport throwing(
+      settings, user, sink,
+      {[](const QString&, ReportValues&, ReportSink& s, const std::function<void()>&) -> bool {
+         s.appendLine(QStringLiteral("Media file"));
+         throw std::runtime_error("bad stream");
+       },
+       fake.readers().getLinkFileInfo});
 
   EXPECT_EQ(throwing.UpdateFileSummary(plainFile(QStringLiteral("a.avi"))), 1);
 

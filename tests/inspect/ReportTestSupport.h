@@ -26,12 +26,12 @@ struct FakeReaders {
   QMap<QString, TLinkFileInfo> links;
 
   ReportReaders readers() {
-    return {[this](const QString& fileName, ReportValues&, ReportSink&,
-                   const std::function<void()>&) {
-              propertySetCalls << fileName;
-              return false;
-            },
-            [this](const QString& fileName) { return links.value(fileName); }};
+    return {
+        [this](const QString& fileName, ReportValues&, ReportSink&, const std::function<void()>&) {
+          propertySetCalls << fileName;
+          return false;
+        },
+        [this](const QString& fileName) { return links.value(fileName); }};
   }
 };
 
@@ -47,7 +47,6 @@ public:
 // Sets the access and modification times of a file to the given UTC moment.
 inline bool setFileTimesUtc(const QString& path, const QDateTime& utc) {
   QFile file(path);
-  return file.open(QIODevice::ReadWrite) &&
-         file.setFileTime(utc, QFileDevice::FileAccessTime) &&
+  return file.open(QIODevice::ReadWrite) && file.setFileTime(utc, QFileDevice::FileAccessTime) &&
          file.setFileTime(utc, QFileDevice::FileModificationTime);
 }
