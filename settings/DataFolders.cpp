@@ -13,13 +13,15 @@ QString withSubFolder(const QString& base) {
   return base + u'/' + DataFolders::SubFolder.toString();
 }
 
-bool isAbsolute(const QString& path) { return path.startsWith(u'/'); }
+bool isAbsolute(const QString& path) {
+  return path.startsWith(u'/');
+}
 
 QString executableFolder() {
-  const QString dir = QCoreApplication::instance()
-                          ? QCoreApplication::applicationDirPath()
-                          : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget())
-                                .absolutePath();
+  const QString dir =
+      QCoreApplication::instance()
+          ? QCoreApplication::applicationDirPath()
+          : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
   return dir.endsWith(u'/') ? dir : dir + u'/';
 }
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-const UChar* u16(const QString& text) { return reinterpret_cast<const UChar*>(text.utf16()); }
+const UChar* u16(const QString& text) {
+  return reinterpret_cast<const UChar*>(text.utf16());
+}
 
 bool isCommentLine(const QString& trimmedLine) {
   return trimmedLine.startsWith(u';') || trimmedLine.startsWith(u'#');
@@ -94,7 +96,8 @@ IniFile::~IniFile() = default;
 StoreResult IniFile::load() {
   std::string content;
   const platform::Result read = platform::readFile(toFsPath(path_), content);
-  if (read.error == std::errc::no_such_file_or_directory || read.error == std::errc::not_a_directory)
+  if (read.error == std::errc::no_such_file_or_directory ||
+      read.error == std::errc::not_a_directory)
     return StoreResult::success();
   if (!read)
     return StoreResult::failure(path_, read.error);

@@ -30,8 +30,7 @@ public:
   int readInteger(const QString& section, const QString& key, int defaultValue) const;
   // Read as an integer: every non-zero value is true.
   bool readBool(const QString& section, const QString& key, bool defaultValue) const;
-  QString readString(const QString& section, const QString& key,
-                     const QString& defaultValue) const;
+  QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
   void writeInteger(const QString& section, const QString& key, int value);
   void writeBool(const QString& section, const QString& key, bool value);

@@ -14,7 +14,9 @@ QString numbered(const char16_t* key, int number) {
 }
 
 // A selection a control cannot show is no selection.
-int indexOrNone(int index, qsizetype count) { return index >= 0 && index < count ? index : -1; }
+int indexOrNone(int index, qsizetype count) {
+  return index >= 0 && index < count ? index : -1;
+}
 
 // The order of the zone check boxes in the file: 1 to 7, then 9, then 8.
 constexpr int ZoneOrder[] = {1, 2, 3, 4, 5, 6, 7, 9, 8};
@@ -58,7 +60,8 @@ void IniStore::readCondition(const IniFile& ini) {
   s_.S_Mag = ini.readInteger(Condition, QStringLiteral("MAGNIFICATION"), d.S_Mag);
   // "SMenu" means nothing any more: it stays in the file untouched.
   s_.CmdMode = ini.readInteger(Condition, QStringLiteral("CmdMode"), d.CmdMode);
-  s_.DlmtStrNum = indexOrNone(ini.readInteger(Condition, QStringLiteral("DlmtStrNum"), d.DlmtStrNum), 4);
+  s_.DlmtStrNum =
+      indexOrNone(ini.readInteger(Condition, QStringLiteral("DlmtStrNum"), d.DlmtStrNum), 4);
 
   flag(u"ICON_Flg", s_.ICON_Flg, d.ICON_Flg);
   flag(u"DBox_Flg", s_.DBox_Flg, d.DBox_Flg);

@@ -13,8 +13,7 @@ QByteArray ListFileFormat::encode(const QStringList& entries) {
 
 std::optional<QStringList> ListFileFormat::decode(const QByteArray& bytes) {
   // A byte-order mark names the encoding (and is dropped); without one the text is UTF-8.
-  const auto encoding =
-      QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+  const auto encoding = QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
   QStringDecoder decoder(encoding);
   const QString text = decoder.decode(bytes);
   if (decoder.hasError())

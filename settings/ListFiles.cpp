@@ -95,11 +95,11 @@ QString ListFiles::builtInDeletionEntry(int langNum) {
 }
 
 QStringList ListFiles::builtInFooters() {
-  return {QStringLiteral("_yymmdd"), QStringLiteral("(yymmdd)"), QStringLiteral("_yyyymmdd"),
-          QStringLiteral("(yyyymmdd)"), QStringLiteral("_yymm"),  QStringLiteral("(yymm)"),
-          QStringLiteral("_yyyymm"), QStringLiteral("(yyyymm)"), QStringLiteral("_mmdd"),
-          QStringLiteral("(mmdd)"),  QStringLiteral("_bak"),     QStringLiteral("(bak)"),
-          QStringLiteral("_org"),    QStringLiteral("(org)"),    QStringLiteral("_old"),
+  return {QStringLiteral("_yymmdd"),    QStringLiteral("(yymmdd)"), QStringLiteral("_yyyymmdd"),
+          QStringLiteral("(yyyymmdd)"), QStringLiteral("_yymm"),    QStringLiteral("(yymm)"),
+          QStringLiteral("_yyyymm"),    QStringLiteral("(yyyymm)"), QStringLiteral("_mmdd"),
+          QStringLiteral("(mmdd)"),     QStringLiteral("_bak"),     QStringLiteral("(bak)"),
+          QStringLiteral("_org"),       QStringLiteral("(org)"),    QStringLiteral("_old"),
           QStringLiteral("(old)")};
 }
 

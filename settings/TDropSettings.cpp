@@ -28,6 +28,6 @@ int TDropSettings::colorOrDefault(int group) const {
 }
 
 void TDropSettings::deriveHelpFilePath() {
-  HelpFilePath =
-      ExeDirPath + (LangNum == 1 ? QStringLiteral("Velmora_ENU.chm") : QStringLiteral("Velmora.chm"));
+  HelpFilePath = ExeDirPath +
+                 (LangNum == 1 ? QStringLiteral("Velmora_ENU.chm") : QStringLiteral("Velmora.chm"));
 }

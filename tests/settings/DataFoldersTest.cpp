@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FolderCase{"perUserFirst", true, true, true, "home/.config", false},
                     FolderCase{"onlyCommon", false, true, true, "xdg", false},
                     FolderCase{"neitherWritableProgram", false, false, true, "", false},
-                    FolderCase{"neitherReadOnlyProgram", false, false, false, "home/.config", true}),
+                    FolderCase{"neitherReadOnlyProgram", false, false, false, "home/.config",
+                               true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFolders, XdgDefaultsAndInvalidEntries) {
