@@ -5,11 +5,6 @@
 
 #include <array>
 
-// The one settings record of the program. Persisted fields carry the name of
-// their ini key, run-time fields the name the program knows them by. There is
-// no accessor layer: readers take the values current at the moment they act.
-// One instance lives as long as the program and is shared by reference.
-
 // Position and size of a window, in screen pixels.
 struct WindowGeometry {
   int Left;
@@ -20,6 +15,10 @@ struct WindowGeometry {
   bool operator==(const WindowGeometry&) const = default;
 };
 
+// The one settings record of the program. Persisted fields carry the name of
+// their ini key, run-time fields the name the program knows them by. There is
+// no accessor layer: readers take the values current at the moment they act.
+// One instance lives as long as the program and is shared by reference.
 struct TDropSettings {
   // Colour values are 32 bits: 0x00BBGGRR in the low bytes, a colour-space
   // tag (4) in the top byte. A stored 0 stands for the entry's default.
@@ -39,6 +38,7 @@ struct TDropSettings {
   // Theme, Lang, MAGNIFICATION and Font_Atribute are held in their run-time
   // fields StyleNum, LangNum, S_Mag and FontAT below: one place per value.
   int CmdMode = 1; // carried through unchanged
+  // DataPath is reserved: always written empty, never read.
   int DlmtStrNum = 0;
   bool ICON_Flg = false;
   bool DBox_Flg = false;
