@@ -67,10 +67,9 @@ QString decodeCodePage(QByteArrayView bytes, int codePage) {
   // One code unit per byte always suffices, plus room for the terminator.
   std::u16string out(static_cast<size_t>(bytes.size()) * 2 + 1, u'\0');
   UErrorCode status = U_ZERO_ERROR;
-  const int32_t length =
-      ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(out.data()),
-                    static_cast<int32_t>(out.size()), bytes.data(),
-                    static_cast<int32_t>(bytes.size()), &status);
+  const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(out.data()),
+                                       static_cast<int32_t>(out.size()), bytes.data(),
+                                       static_cast<int32_t>(bytes.size()), &status);
   if (U_FAILURE(status))
     return QString::fromUtf8(bytes);
   return QString::fromUtf16(out.data(), length);

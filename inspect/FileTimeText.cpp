@@ -16,7 +16,8 @@ QString fileTimeText(uint64_t fileTime, int utcOffsetSeconds) {
     return QString();
   const int64_t shift = int64_t{utcOffsetSeconds} * TicksPerSecond;
   const auto time = static_cast<int64_t>(fileTime);
-  if ((shift < 0 && time < -shift) || (shift > 0 && time > std::numeric_limits<int64_t>::max() - shift))
+  if ((shift < 0 && time < -shift) ||
+      (shift > 0 && time > std::numeric_limits<int64_t>::max() - shift))
     return QString();
   const int64_t seconds = (time + shift) / TicksPerSecond;
   const QDate date = QDate(1601, 1, 1).addDays(seconds / SecondsPerDay);

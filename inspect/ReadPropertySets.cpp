@@ -35,18 +35,22 @@ constexpr ValueLine MediaFileLines[] = {
 };
 
 constexpr ValueLine VideoLines[] = {
-    {2, u"  Stream name: ", Form::Text},       {3, u"  Width: ", Form::Number},
-    {4, u"  Height: ", Form::Number},          {7, u"  Time length(ms): ", Form::Number},
-    {5, u"  Frame count: ", Form::Number},     {6, u"  Frame rate: ", Form::Number},
-    {8, u"  Data rate: ", Form::Number},       {9, u"  Sample size: ", Form::Number},
-    {10, u"  Compression: ", Form::Text},      {11, u"  Stream number: ", Form::SmallNumber},
+    {2, u"  Stream name: ", Form::Text},   {3, u"  Width: ", Form::Number},
+    {4, u"  Height: ", Form::Number},      {7, u"  Time length(ms): ", Form::Number},
+    {5, u"  Frame count: ", Form::Number}, {6, u"  Frame rate: ", Form::Number},
+    {8, u"  Data rate: ", Form::Number},   {9, u"  Sample size: ", Form::Number},
+    {10, u"  Compression: ", Form::Text},  {11, u"  Stream number: ", Form::SmallNumber},
 };
 
 constexpr ValueLine AudioLines[] = {
-    {2, u"  Format: ", Form::Text},           {3, u"  Time length: ", Form::Number},
-    {4, u"  Average data rate: ", Form::Number}, {5, u"  Sample rate: ", Form::Number},
-    {6, u"  Sample size: ", Form::Number},    {7, u"  Channel count: ", Form::Number},
-    {8, u"  Stream number: ", Form::SmallNumber}, {9, u"  Stream name: ", Form::Text},
+    {2, u"  Format: ", Form::Text},
+    {3, u"  Time length: ", Form::Number},
+    {4, u"  Average data rate: ", Form::Number},
+    {5, u"  Sample rate: ", Form::Number},
+    {6, u"  Sample size: ", Form::Number},
+    {7, u"  Channel count: ", Form::Number},
+    {8, u"  Stream number: ", Form::SmallNumber},
+    {9, u"  Stream name: ", Form::Text},
     {10, u"  Compression: ", Form::Text},
 };
 

@@ -10,9 +10,9 @@
 // as code page 932, the code page of the Japanese systems whose shortcuts
 // carry them.
 struct ShellLink {
-  QString target;     // local base path + suffix, else network path, else relative path
+  QString target; // local base path + suffix, else network path, else relative path
   QString workingDir;
-  QString arguments;  // as stored, untrimmed
+  QString arguments; // as stored, untrimmed
   uint16_t hotKey = 0;
   int32_t showCommand = 0;
 

@@ -63,8 +63,9 @@ void CompoundFile::readHeader() {
     throw FormatError("unsupported compound file header");
   sectorSize_ = 1u << sectorShift;
   const uint64_t sectors =
-      fileSize_ > sectorSize_ ? sectorsFor(static_cast<uint64_t>(fileSize_) - sectorSize_, sectorSize_)
-                              : 0;
+      fileSize_ > sectorSize_
+          ? sectorsFor(static_cast<uint64_t>(fileSize_) - sectorSize_, sectorSize_)
+          : 0;
   sectorCount_ = static_cast<uint32_t>(std::min<uint64_t>(sectors, MaxRegularSector));
 }
 

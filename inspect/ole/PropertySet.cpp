@@ -52,7 +52,8 @@ std::optional<PropertySet> PropertySet::fromStream(const QByteArray& stream, con
     const uint32_t offset = data.u32(entry + 16);
     // A section may claim more than the stream holds; it is then read only
     // as far as the stream goes.
-    const uint64_t available = static_cast<uint64_t>(stream.size()) - std::min<uint64_t>(offset, stream.size());
+    const uint64_t available =
+        static_cast<uint64_t>(stream.size()) - std::min<uint64_t>(offset, stream.size());
     const uint64_t size = std::min<uint64_t>(data.u32(offset), available);
     const QByteArray section = stream.mid(offset, static_cast<qsizetype>(size));
     const BinaryReader body(section);

@@ -23,7 +23,9 @@ void put64(QByteArray& data, qsizetype at, quint64 value) {
   qToLittleEndian(value, data.data() + at);
 }
 
-int sectorsFor(qsizetype bytes, int size) { return static_cast<int>((bytes + size - 1) / size); }
+int sectorsFor(qsizetype bytes, int size) {
+  return static_cast<int>((bytes + size - 1) / size);
+}
 
 QByteArray padded(QByteArray data, int size) {
   data.append(QByteArray((size - data.size() % size) % size, '\0'));
@@ -93,7 +95,8 @@ QByteArray CompoundFileWriter::build() const {
     }
   }
 
-  const int directorySectors = sectorsFor(static_cast<qsizetype>(items_.size() + 1) * 128, SectorSize);
+  const int directorySectors =
+      sectorsFor(static_cast<qsizetype>(items_.size() + 1) * 128, SectorSize);
   const int miniFatSectors = sectorsFor(static_cast<qsizetype>(miniFat.size()) * 4, SectorSize);
   const int miniStreamSectors = sectorsFor(miniStream.size(), SectorSize);
   const int regularSectors = static_cast<int>(regular.size() / SectorSize);
@@ -135,9 +138,9 @@ QByteArray CompoundFileWriter::build() const {
     put32(header, 0x4C + 4 * i, i < fatSectors ? i : FreeSector);
 
   // The root's children hang in a chain of right siblings.
-  QByteArray directory = directoryEntry(QStringLiteral("Root Entry"), 5, items_.empty() ? FreeSector : 1,
-                                        FreeSector, miniStreamSectors ? miniStreamStart : EndOfChain,
-                                        miniStream.size());
+  QByteArray directory =
+      directoryEntry(QStringLiteral("Root Entry"), 5, items_.empty() ? FreeSector : 1, FreeSector,
+                     miniStreamSectors ? miniStreamStart : EndOfChain, miniStream.size());
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
     const Placement& place = placements[i];

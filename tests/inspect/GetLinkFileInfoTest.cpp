@@ -45,30 +45,27 @@ TEST(GetLinkFileInfo, TargetComesFromLocalPathThenNetworkThenRelativePath) {
     QByteArray data;
     QString expected;
   } rows[] = {
-      {"local base path and suffix",
-       make([](ShellLinkWriter& l) {
+      {"local base path and suffix", make([](ShellLinkWriter& l) {
          l.localBasePath = "C:\\Share\\";
          l.commonPathSuffix = "a\\b.txt";
          l.relativePath = QStringLiteral("..\\ignored.txt");
        }),
        QStringLiteral("C:\\Share\\a\\b.txt")},
-      {"8-bit path in code page 932",
-       make([](ShellLinkWriter& l) { l.localBasePath = QByteArray::fromHex("433a5c8ed093e08e9197bf5c61"); }),
+      {"8-bit path in code page 932", make([](ShellLinkWriter& l) {
+         l.localBasePath = QByteArray::fromHex("433a5c8ed093e08e9197bf5c61");
+       }),
        QStringLiteral("C:\\社内資料\\a")},
-      {"unicode local base path",
-       make([](ShellLinkWriter& l) {
+      {"unicode local base path", make([](ShellLinkWriter& l) {
          l.localBasePath = "C:\\????.txt";
          l.localBasePathUnicode = QStringLiteral("C:\\「秘」計画.txt");
        }),
        QStringLiteral("C:\\「秘」計画.txt")},
-      {"network share and suffix",
-       make([](ShellLinkWriter& l) {
+      {"network share and suffix", make([](ShellLinkWriter& l) {
          l.netName = "\\\\server\\share";
          l.commonPathSuffix = "dir\\f.doc";
        }),
        QStringLiteral("\\\\server\\share\\dir\\f.doc")},
-      {"relative path only",
-       make([](ShellLinkWriter& l) {
+      {"relative path only", make([](ShellLinkWriter& l) {
          l.relativePath = QStringLiteral(".\\rel.txt");
          l.unicodeStrings = false;
        }),
@@ -87,7 +84,8 @@ TEST(GetLinkFileInfo, ExtensionIsComparedIgnoringCase) {
   const QByteArray data = link.build();
   EXPECT_EQ(GetLinkFileInfo(dir.write(QStringLiteral("Mixed.LnK"), data)).Filename,
             QStringLiteral("C:\\x.txt"));
-  expectCleared(GetLinkFileInfo(dir.write(QStringLiteral("shortcut.lnk.txt"), data)), "other extension");
+  expectCleared(GetLinkFileInfo(dir.write(QStringLiteral("shortcut.lnk.txt"), data)),
+                "other extension");
   expectCleared(GetLinkFileInfo(dir.write(QStringLiteral("lnk"), data)), "no extension");
 }
 

@@ -1,6 +1,6 @@
+#include "ReadPropertySets.h"
 #include "CompoundFileWriter.h"
 #include "PropertySetWriter.h"
-#include "ReadPropertySets.h"
 #include "ReportSink.h"
 #include "ReportValues.h"
 #include "TempDir.h"
@@ -45,7 +45,7 @@ struct ListSink : ReportSink {
 };
 
 // One run of the step on a file, with what it reported.
-struct Run {
+struct StepResult {
   bool found = false;
   ReportValues values;
   QStringList lines;
@@ -53,8 +53,8 @@ struct Run {
   ReportValues atBlock;
 };
 
-Run readSets(const QString& path) {
-  Run run;
+StepResult readSets(const QString& path) {
+  StepResult run;
   ListSink sink;
   run.found = ReadPropertySets(path, run.values, sink, [&] {
     ++run.blocks;
@@ -107,7 +107,7 @@ TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
                                          .addStream(SummaryStream, summary.stream())
                                          .addStream(DocSummaryStream, docSummary.stream()));
 
-  const Run run = readSets(path);
+  const StepResult run = readSets(path);
 
   EXPECT_TRUE(run.found);
   EXPECT_EQ(run.blocks, 1);
@@ -132,10 +132,11 @@ TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
 TEST_F(ReadPropertySetsTest, OnlyTheDocumentSummaryFillsItsThreeValues) {
   PropertySetWriter docSummary;
   docSummary.section(DocSummaryFmtid).text8(2, "Cat").text8(14, "Mgr").text8(15, "Co");
-  const QString path = writeCompound(
-      QStringLiteral("d.bin"), CompoundFileWriter().addStream(DocSummaryStream, docSummary.stream()));
+  const QString path =
+      writeCompound(QStringLiteral("d.bin"),
+                    CompoundFileWriter().addStream(DocSummaryStream, docSummary.stream()));
 
-  const Run run = readSets(path);
+  const StepResult run = readSets(path);
 
   EXPECT_TRUE(run.found);
   EXPECT_EQ(run.blocks, 1);
@@ -146,9 +147,9 @@ TEST_F(ReadPropertySetsTest, OnlyTheDocumentSummaryFillsItsThreeValues) {
   EXPECT_EQ(run.atBlock.bunruikoumokuStr, expected.bunruikoumokuStr);
   EXPECT_EQ(run.atBlock.managerStr, expected.managerStr);
   EXPECT_EQ(run.atBlock.kaisyaStr, expected.kaisyaStr);
-  for (const QString* other : {&run.atBlock.TitleStr, &run.atBlock.sakuseisyaStr,
-                               &run.atBlock.programumeiStr, &run.atBlock.contentssakuseidateStr,
-                               &run.atBlock.zenkaihozondateStr})
+  for (const QString* other :
+       {&run.atBlock.TitleStr, &run.atBlock.sakuseisyaStr, &run.atBlock.programumeiStr,
+        &run.atBlock.contentssakuseidateStr, &run.atBlock.zenkaihozondateStr})
     EXPECT_TRUE(other->isEmpty());
 }
 
@@ -157,8 +158,8 @@ TEST_F(ReadPropertySetsTest, OnlyTheDocumentSummaryFillsItsThreeValues) {
 TEST_F(ReadPropertySetsTest, AbsentCreationTimeIsTheZeroFileTimeInLocalTime) {
   PropertySetWriter summary;
   summary.section(SummaryFmtid).text8(2, "T");
-  const QString path = writeCompound(QStringLiteral("z.doc"),
-                                     CompoundFileWriter().addStream(SummaryStream, summary.stream()));
+  const QString path = writeCompound(
+      QStringLiteral("z.doc"), CompoundFileWriter().addStream(SummaryStream, summary.stream()));
   const struct {
     const char* tz;
     QString expected;
@@ -169,7 +170,7 @@ TEST_F(ReadPropertySetsTest, AbsentCreationTimeIsTheZeroFileTimeInLocalTime) {
   };
   for (const auto& row : rows) {
     setTimeZone(row.tz);
-    const Run run = readSets(path);
+    const StepResult run = readSets(path);
     EXPECT_EQ(run.atBlock.contentssakuseidateStr, row.expected) << row.tz;
     EXPECT_EQ(run.atBlock.zenkaihozondateStr, row.expected) << row.tz;
   }
@@ -192,8 +193,9 @@ TEST_F(ReadPropertySetsTest, EightBitTitleFollowsTheDeclaredCodePage) {
   for (const auto& row : rows) {
     PropertySetWriter summary;
     summary.section(SummaryFmtid, row.codePage).text8(2, row.bytes);
-    const QString path = writeCompound(QStringLiteral("cp%1.doc").arg(row.codePage),
-                                       CompoundFileWriter().addStream(SummaryStream, summary.stream()));
+    const QString path =
+        writeCompound(QStringLiteral("cp%1.doc").arg(row.codePage),
+                      CompoundFileWriter().addStream(SummaryStream, summary.stream()));
     EXPECT_EQ(readSets(path).atBlock.TitleStr, row.expected) << row.codePage;
   }
 }
@@ -202,12 +204,12 @@ TEST_F(ReadPropertySetsTest, SummaryLargerThanTheMiniStreamCutoffIsRead) {
   const QByteArray comment(6000, 'c');
   PropertySetWriter summary;
   summary.section(SummaryFmtid).text8(2, "Big").text8(6, comment);
-  const QString path = writeCompound(QStringLiteral("big.doc"),
-                                     CompoundFileWriter()
-                                         .addStream(QStringLiteral("small"), "s")
-                                         .addStream(SummaryStream, summary.stream()));
+  const QString path =
+      writeCompound(QStringLiteral("big.doc"), CompoundFileWriter()
+                                                   .addStream(QStringLiteral("small"), "s")
+                                                   .addStream(SummaryStream, summary.stream()));
 
-  const Run run = readSets(path);
+  const StepResult run = readSets(path);
   EXPECT_EQ(run.atBlock.TitleStr, QStringLiteral("Big"));
   EXPECT_EQ(run.atBlock.commentStr, QString::fromLatin1(comment));
 }
@@ -225,39 +227,28 @@ TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
   audio.section(AudioFmtid).text8(2, "PCM").integer(5, PropertySetWriter::Ui4, 44100);
   PropertySetWriter shell;
   shell.section(ShellFmtid).text8(2, "ignored");
-  const QString path = writeCompound(QStringLiteral("media.bin"),
-                                     CompoundFileWriter()
-                                         .addStream(AudioStream, audio.stream())
-                                         .addStream(VideoStream, video.stream())
-                                         .addStream(ShellStream, shell.stream()));
+  const QString path =
+      writeCompound(QStringLiteral("media.bin"), CompoundFileWriter()
+                                                     .addStream(AudioStream, audio.stream())
+                                                     .addStream(VideoStream, video.stream())
+                                                     .addStream(ShellStream, shell.stream()));
 
-  const Run run = readSets(path);
+  const StepResult run = readSets(path);
 
   EXPECT_TRUE(run.found);
   EXPECT_EQ(run.blocks, 0);
   const QStringList expected{
-      QStringLiteral("Shell summary"),
-      QStringLiteral("Video summary"),
-      QStringLiteral("  Stream name: main"),
-      QStringLiteral("  Width: 1920"),
-      QStringLiteral("  Height: 1080"),
-      QStringLiteral("  Time length(ms): 5000"),
-      QStringLiteral("  Frame count: 0"),
-      QStringLiteral("  Frame rate: 30"),
-      QStringLiteral("  Data rate: 0"),
-      QStringLiteral("  Sample size: 0"),
-      QStringLiteral("  Compression: "),
-      QStringLiteral("  Stream number: 2"),
-      QStringLiteral("Audio summary"),
-      QStringLiteral("  Format: PCM"),
-      QStringLiteral("  Time length: 0"),
-      QStringLiteral("  Average data rate: 0"),
-      QStringLiteral("  Sample rate: 44100"),
-      QStringLiteral("  Sample size: 0"),
-      QStringLiteral("  Channel count: 0"),
-      QStringLiteral("  Stream number: 0"),
-      QStringLiteral("  Stream name: "),
-      QStringLiteral("  Compression: "),
+      QStringLiteral("Shell summary"),        QStringLiteral("Video summary"),
+      QStringLiteral("  Stream name: main"),  QStringLiteral("  Width: 1920"),
+      QStringLiteral("  Height: 1080"),       QStringLiteral("  Time length(ms): 5000"),
+      QStringLiteral("  Frame count: 0"),     QStringLiteral("  Frame rate: 30"),
+      QStringLiteral("  Data rate: 0"),       QStringLiteral("  Sample size: 0"),
+      QStringLiteral("  Compression: "),      QStringLiteral("  Stream number: 2"),
+      QStringLiteral("Audio summary"),        QStringLiteral("  Format: PCM"),
+      QStringLiteral("  Time length: 0"),     QStringLiteral("  Average data rate: 0"),
+      QStringLiteral("  Sample rate: 44100"), QStringLiteral("  Sample size: 0"),
+      QStringLiteral("  Channel count: 0"),   QStringLiteral("  Stream number: 0"),
+      QStringLiteral("  Stream name: "),      QStringLiteral("  Compression: "),
   };
   EXPECT_EQ(run.lines, expected);
 }
@@ -265,14 +256,17 @@ TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
 TEST_F(ReadPropertySetsTest, ValueOfAnUnexpectedTypeEndsTheStep) {
   // In the summary set: found, but neither block nor later values.
   PropertySetWriter summary;
-  summary.section(SummaryFmtid).text8(2, "Title").integer(3, PropertySetWriter::I4, 5).text8(4, "A");
+  summary.section(SummaryFmtid)
+      .text8(2, "Title")
+      .integer(3, PropertySetWriter::I4, 5)
+      .text8(4, "A");
   PropertySetWriter video;
   video.section(VideoFmtid).text8(2, "v").text8(3, "wide");
-  const QString bad = writeCompound(QStringLiteral("bad.doc"),
-                                    CompoundFileWriter()
-                                        .addStream(SummaryStream, summary.stream())
-                                        .addStream(VideoStream, video.stream()));
-  const Run first = readSets(bad);
+  const QString bad =
+      writeCompound(QStringLiteral("bad.doc"), CompoundFileWriter()
+                                                   .addStream(SummaryStream, summary.stream())
+                                                   .addStream(VideoStream, video.stream()));
+  const StepResult first = readSets(bad);
   EXPECT_TRUE(first.found);
   EXPECT_EQ(first.blocks, 0);
   EXPECT_TRUE(first.lines.isEmpty());
@@ -282,13 +276,14 @@ TEST_F(ReadPropertySetsTest, ValueOfAnUnexpectedTypeEndsTheStep) {
   // In a further set: the lines so far stay, the later sets are not reached.
   PropertySetWriter audio;
   audio.section(AudioFmtid).text8(2, "PCM");
-  const QString badVideo = writeCompound(QStringLiteral("bad.avi"),
-                                         CompoundFileWriter()
-                                             .addStream(VideoStream, video.stream())
-                                             .addStream(AudioStream, audio.stream()));
-  const Run second = readSets(badVideo);
+  const QString badVideo =
+      writeCompound(QStringLiteral("bad.avi"), CompoundFileWriter()
+                                                   .addStream(VideoStream, video.stream())
+                                                   .addStream(AudioStream, audio.stream()));
+  const StepResult second = readSets(badVideo);
   EXPECT_TRUE(second.found);
-  EXPECT_EQ(second.lines, (QStringList{QStringLiteral("Video summary"), QStringLiteral("  Stream name: v")}));
+  EXPECT_EQ(second.lines,
+            (QStringList{QStringLiteral("Video summary"), QStringLiteral("  Stream name: v")}));
 }
 
 TEST_F(ReadPropertySetsTest, FilesWithoutPropertySetStreamsFindNothing) {
@@ -321,7 +316,7 @@ TEST_F(ReadPropertySetsTest, FilesWithoutPropertySetStreamsFindNothing) {
       {"truncated file", dir.write(QStringLiteral("cut.doc"), truncated)},
   };
   for (const auto& row : rows) {
-    const Run run = readSets(row.path);
+    const StepResult run = readSets(row.path);
     EXPECT_FALSE(run.found) << row.what;
     EXPECT_EQ(run.blocks, 0) << row.what;
     EXPECT_TRUE(run.lines.isEmpty()) << row.what;

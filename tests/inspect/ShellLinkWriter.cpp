@@ -1,7 +1,7 @@
 #include "ShellLinkWriter.h"
 
-#include <QtEndian>
 #include <QUuid>
+#include <QtEndian>
 
 namespace {
 
