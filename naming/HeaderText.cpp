@@ -1,0 +1,15 @@
+#include "HeaderText.h"
+
+QString trimBlanks(const QString& text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text.at(begin).unicode() <= 32)
+    ++begin;
+  while (end > begin && text.at(end - 1).unicode() <= 32)
+    --end;
+  return text.mid(begin, end - begin);
+}
+
+bool isPlaceholder(const QString& item) {
+  return item == u"（なし）" || item == u"（None）";
+}
