@@ -6,7 +6,8 @@
 
 #include <exception>
 
-DropDispatcher::DropDispatcher(const NamingContext& context) : context_(context) {}
+DropDispatcher::DropDispatcher(const NamingContext& context)
+    : context_(context) {}
 
 void DropDispatcher::zoneEntered(int zone) {
   if (zone >= 1 && zone <= 9)

@@ -45,8 +45,8 @@ void FileNameTrns(const NamingContext& context, int BX_No, int HDCmbBx,
     return; // the zone has no header chosen
 
   const NamePath old = NamePath::split(Old_FileNameStr);
-  const HeaderPlan plan = HeaderPlan::make(s.HdrList, zoneItem, old.name,
-                                           TDropSettings::separatorFor(s.DlmtStrNum));
+  const HeaderPlan plan =
+      HeaderPlan::make(s.HdrList, zoneItem, old.name, TDropSettings::separatorFor(s.DlmtStrNum));
   if (plan.headerCase == Case::Nothing)
     return;
 

@@ -87,8 +87,7 @@ TEST_F(DropDispatcherTest, HeaderRemovalWithReportKeepsThePropertyWindow) {
   dispatcher.drop(paths({u"「秘」_a.txt"_s, u"「社外秘」_b.txt"_s}));
 
   EXPECT_EQ(snapshot(), (Files{{u"a.txt"_s, "a"}, {u"b.txt"_s, "b"}}));
-  const QList<RecordingPropertyCheckPort::Check> expected{{5, at(u"a.txt"_s)},
-                                                          {5, at(u"b.txt"_s)}};
+  const QList<RecordingPropertyCheckPort::Check> expected{{5, at(u"a.txt"_s)}, {5, at(u"b.txt"_s)}};
   EXPECT_EQ(property.checks, expected);
   EXPECT_TRUE(property.windowOpen);
   EXPECT_EQ(property.closes, 0);
@@ -184,12 +183,18 @@ TEST_F(DropDispatcherTest, ZoneHasChoiceOnlyWithAUsableSetting) {
     bool usable;
   };
   const Case cases[] = {
-      {"header", 2, 1, true},          {"placeholder", 2, 0, true},
-      {"no header chosen", 2, -1, false}, {"index past the list", 2, 3, false},
-      {"blank entry", 2, 2, false},    {"one character", 7, 0, true},
-      {"twelve characters", 7, 11, true}, {"no count chosen", 7, -1, false},
-      {"count past twelve", 7, 12, false}, {"property zone", 8, -1, true},
-      {"footer addition", 9, -1, true},  {"zone 0", 0, 0, false},
+      {"header", 2, 1, true},
+      {"placeholder", 2, 0, true},
+      {"no header chosen", 2, -1, false},
+      {"index past the list", 2, 3, false},
+      {"blank entry", 2, 2, false},
+      {"one character", 7, 0, true},
+      {"twelve characters", 7, 11, true},
+      {"no count chosen", 7, -1, false},
+      {"count past twelve", 7, 12, false},
+      {"property zone", 8, -1, true},
+      {"footer addition", 9, -1, true},
+      {"zone 0", 0, 0, false},
       {"zone 10", 10, 0, false},
   };
   for (const Case& c : cases) {

@@ -23,8 +23,8 @@ public:
   QList<Check> checks;
   bool windowOpen = false;
   int closes = 0;
-  std::function<void()> onClose;                    // runs at each close
-  std::function<void(const QString&)> onCheck;      // runs at each check (may throw)
+  std::function<void()> onClose;               // runs at each close
+  std::function<void(const QString&)> onCheck; // runs at each check (may throw)
 
   void filePropertyCheck(int bxNo, const QString& fileName) override {
     checks.append({bxNo, fileName});
