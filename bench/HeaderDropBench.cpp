@@ -79,11 +79,13 @@ struct Timing {
 
 class Stopwatch {
 public:
-  Stopwatch() : wall_(std::chrono::steady_clock::now()), cpu_(threadCpu()) {}
+  Stopwatch()
+      : wall_(std::chrono::steady_clock::now())
+      , cpu_(threadCpu()) {}
   Timing elapsed() const {
-    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_)
-                .count(),
-            threadCpu() - cpu_};
+    return {
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count(),
+        threadCpu() - cpu_};
   }
 
 private:
