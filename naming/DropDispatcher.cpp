@@ -2,7 +2,8 @@
 
 #include "FileActions.h"
 #include "FileNameTrns.h"
-#include "HeaderText.h"
+#include "Placeholder.h"
+#include "TrimBlanks.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 
 #include "FileActions.h"
 #include "HeaderPlan.h"
-#include "HeaderText.h"
 #include "NamePath.h"
+#include "TrimBlanks.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #include "HeaderPlan.h"
 
-#include "HeaderText.h"
+#include "Placeholder.h"
+#include "TrimBlanks.h"
 
 #include <array>
 
