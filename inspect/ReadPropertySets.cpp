@@ -125,15 +125,9 @@ QString valueText(const PropertySet& set, const ValueLine& line) {
   return QString();
 }
 
-void readSets(const QString& fileName, ReportValues& values, ReportSink& sink,
+void readSets(QIODevice& device, ReportValues& values, ReportSink& sink,
               const std::function<void()>& addPropertyBlock, bool& found) {
-  // Only a regular file: opening a FIFO or a device could block or never end.
-  if (!QFileInfo(fileName).isFile())
-    return;
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return;
-  const CompoundFile storage(file);
+  const CompoundFile storage(device);
 
   bool summaryFound = false;
   if (const auto set = openSet(storage, SummaryInformation)) {
@@ -160,13 +154,24 @@ void readSets(const QString& fileName, ReportValues& values, ReportSink& sink,
 
 } // namespace
 
-bool ReadPropertySets(const QString& fileName, ReportValues& values, ReportSink& sink,
-                      const std::function<void()>& addPropertyBlock) {
+bool readPropertySetsFromDevice(QIODevice& device, ReportValues& values, ReportSink& sink,
+                                const std::function<void()>& addPropertyBlock) {
   bool found = false;
   try {
-    readSets(fileName, values, sink, addPropertyBlock, found);
+    readSets(device, values, sink, addPropertyBlock, found);
   } catch (...) {
     // Any failure ends this step only; what was appended stays.
   }
   return found;
+}
+
+bool ReadPropertySets(const QString& fileName, ReportValues& values, ReportSink& sink,
+                      const std::function<void()>& addPropertyBlock) {
+  // Only a regular file: opening a FIFO or a device could block or never end.
+  if (!QFileInfo(fileName).isFile())
+    return false;
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  return readPropertySetsFromDevice(file, values, sink, addPropertyBlock);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QIODevice;
 class ReportSink;
 struct ReportValues;
 
@@ -13,3 +14,8 @@ struct ReportValues;
 // ends this step only, and the lines appended so far stay.
 bool ReadPropertySets(const QString& fileName, ReportValues& values, ReportSink& sink,
                       const std::function<void()>& addPropertyBlock);
+
+// The same step on the bytes of a file already open on a random-access
+// device; the fuzz target of the reader enters here.
+bool readPropertySetsFromDevice(QIODevice& device, ReportValues& values, ReportSink& sink,
+                                const std::function<void()>& addPropertyBlock);

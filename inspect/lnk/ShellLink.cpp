@@ -119,8 +119,11 @@ ShellLink ShellLink::parse(QByteArrayView bytes) {
   link.hotKey = data.u16(64);
 
   uint64_t offset = HeaderSize;
-  if (flags & HasLinkTargetIdList)
-    offset += 2 + uint64_t{data.u16(offset)};
+  if (flags & HasLinkTargetIdList) {
+    const uint64_t size = 2 + uint64_t{data.u16(offset)};
+    data.require(offset, size);
+    offset += size;
+  }
   if (flags & HasLinkInfo) {
     const uint32_t size = data.u32(offset);
     if (size < 0x1C)

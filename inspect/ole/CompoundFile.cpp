@@ -232,7 +232,7 @@ uint32_t CompoundFile::miniFatNext(uint32_t miniSector) const {
 
 QByteArray CompoundFile::readMini(uint32_t start, uint64_t size) const {
   const size_t needed = sectorsFor(size, MiniSectorSize);
-  const uint64_t miniSectorCount = miniStreamSize_ / MiniSectorSize;
+  const uint64_t miniSectorCount = sectorsFor(miniStreamSize_, MiniSectorSize);
   QByteArray data;
   std::vector<uint32_t> visited;
   uint32_t current = start;
@@ -242,6 +242,8 @@ QByteArray CompoundFile::readMini(uint32_t start, uint64_t size) const {
       throw FormatError("broken mini sector chain");
     visited.push_back(current);
     const uint64_t offset = static_cast<uint64_t>(current) * MiniSectorSize;
+    if (offset / sectorSize_ >= miniStreamSectors_.size())
+      throw FormatError("mini sector outside the mini stream");
     const QByteArray sector = readSector(miniStreamSectors_[offset / sectorSize_]);
     data.append(QByteArrayView(sector).sliced(static_cast<qsizetype>(offset % sectorSize_),
                                               MiniSectorSize));

@@ -6,6 +6,7 @@
 #include "TempDir.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QTimeZone>
 #include <QtEndian>
 
@@ -127,6 +128,30 @@ TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
   EXPECT_EQ(v.managerStr, QStringLiteral("Manager M"));
   EXPECT_EQ(v.contentssakuseidateStr, QStringLiteral("2024/3/5 9:5:0"));
   EXPECT_EQ(v.zenkaihozondateStr, QStringLiteral("2024/1/1 5:59:59"));
+}
+
+// A document written by an office suite (tests/data/make-office-sample.sh);
+// it declares code page 65001 for its 8-bit strings.
+TEST_F(ReadPropertySetsTest, ReadsTheSummaryOfAnOfficeWrittenDocument) {
+  const QString path =
+      qEnvironmentVariable("TESSALY_TEST_DATA") + QStringLiteral("/ole/office-summary.doc");
+  ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
+
+  const StepResult run = readSets(path);
+
+  EXPECT_TRUE(run.found);
+  EXPECT_EQ(run.blocks, 1);
+  EXPECT_TRUE(run.lines.isEmpty());
+  const ReportValues& v = run.atBlock;
+  EXPECT_EQ(v.TitleStr, QStringLiteral("「秘」企画書"));
+  EXPECT_EQ(v.hyoudaiStr, QStringLiteral("Subject S"));
+  EXPECT_EQ(v.tagStr, QStringLiteral("kw1"));
+  EXPECT_EQ(v.commentStr, QStringLiteral("Comment C"));
+  EXPECT_EQ(v.sakuseisyaStr, QStringLiteral("Author A"));
+  EXPECT_EQ(v.zenkaihozonsyaStr, QStringLiteral("Saver B"));
+  EXPECT_EQ(v.kaiteibangouStr, QStringLiteral("7"));
+  EXPECT_EQ(v.contentssakuseidateStr, QStringLiteral("2024/3/5 9:5:0"));
+  EXPECT_EQ(v.zenkaihozondateStr, QStringLiteral("2024/3/6 19:20:30"));
 }
 
 TEST_F(ReadPropertySetsTest, OnlyTheDocumentSummaryFillsItsThreeValues) {

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Rewrites the seed corpus of the fuzz targets under tests/fuzz/corpus from
+# the test-side writers of both formats, plus the office-written sample.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${TESSALY_BUILD_DIR:-$root/build}"
+cmake --build "$build" --target write_reader_samples
+"$build/tests/inspect/write_reader_samples" "$root/tests/fuzz/corpus"
+cp "$root/tests/data/ole/office-summary.doc" "$root/tests/fuzz/corpus/compound_file/"

@@ -1,0 +1,121 @@
+// Writes sample compound files and shortcuts, one per feature the readers
+// handle, as the seed corpus of the fuzz targets (tests/fuzz/make-seeds.sh).
+#include "CompoundFileWriter.h"
+#include "PropertySetWriter.h"
+#include "ShellLinkWriter.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+const QUuid Summary(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}");
+const QUuid DocSummary(u"{D5CDD502-2E9C-101B-9397-08002B2CF9AE}");
+const QUuid UserDefined(u"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}");
+const QUuid MediaFile(u"{64440492-4C8B-11D1-8B70-080036B11A03}");
+const QUuid Video(u"{64440491-4C8B-11D1-8B70-080036B11A03}");
+const QUuid Audio(u"{64440490-4C8B-11D1-8B70-080036B11A03}");
+
+bool write(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray summaries(int codePage, const QByteArray& title) {
+  PropertySetWriter summary;
+  summary.section(Summary, codePage)
+      .text8(2, title)
+      .text8(4, "Author")
+      .wide(18, QStringLiteral("Writer"))
+      .integer(14, PropertySetWriter::I4, 3)
+      .fileTime(12, 133000000000000000)
+      .fileTime(13, 133100000000000000);
+  PropertySetWriter docSummary;
+  docSummary.section(DocSummary, codePage)
+      .text8(2, "Category")
+      .text8(15, "Company")
+      .section(UserDefined, codePage)
+      .text8(2, "custom");
+  return CompoundFileWriter()
+      .addStream(QStringLiteral("WordDocument"), QByteArray(64, 'w'))
+      .addStream(QStringLiteral("\005SummaryInformation"), summary.stream())
+      .addStream(QStringLiteral("\005DocumentSummaryInformation"), docSummary.stream())
+      .build();
+}
+
+QByteArray mediaSets() {
+  PropertySetWriter media;
+  media.section(MediaFile).text8(3, "Supplier").integer(7, PropertySetWriter::Ui4, 2).fileTime(10, 1);
+  PropertySetWriter video;
+  video.section(Video, 1200)
+      .wide(2, QStringLiteral("v"))
+      .integer(3, PropertySetWriter::Ui4, 1920)
+      .integer(11, PropertySetWriter::Ui2, 1);
+  PropertySetWriter audio;
+  audio.section(Audio).text8(2, "PCM").integer(5, PropertySetWriter::I8, 44100);
+  return CompoundFileWriter()
+      .addStream(QStringLiteral("\005SEBIESNRMKUDRFCOIAAMTYKDDA"), media.stream())
+      .addStream(QStringLiteral("\005REBIESNRMKUDRFCOIAAMTYKDDA"), video.stream())
+      .addStream(QStringLiteral("\005QEBIESNRMKUDRFCOIAAMTYKDDA"), audio.stream())
+      .addStorage(QStringLiteral("Storage"))
+      .build();
+}
+
+QByteArray largeSummary() {
+  PropertySetWriter summary;
+  summary.section(Summary).text8(2, "Large").text8(6, QByteArray(5000, 'c'));
+  return CompoundFileWriter()
+      .addStream(QStringLiteral("\005SummaryInformation"), summary.stream())
+      .build();
+}
+
+QByteArray shortcut(void (*set)(ShellLinkWriter&)) {
+  ShellLinkWriter link;
+  set(link);
+  return link.build();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  const QDir compound(out.filePath(QStringLiteral("compound_file")));
+  const QDir shell(out.filePath(QStringLiteral("shell_link")));
+  QDir().mkpath(compound.path());
+  QDir().mkpath(shell.path());
+
+  const bool ok =
+      write(compound.filePath(QStringLiteral("summaries-1252.doc")), summaries(1252, "Caf\xe9")) &&
+      write(compound.filePath(QStringLiteral("summaries-932.doc")),
+            summaries(932, QByteArray::fromHex("817594e98176"))) &&
+      write(compound.filePath(QStringLiteral("media-sets.bin")), mediaSets()) &&
+      write(compound.filePath(QStringLiteral("large-summary.doc")), largeSummary()) &&
+      write(shell.filePath(QStringLiteral("local.lnk")), shortcut([](ShellLinkWriter& l) {
+              l.idList = true;
+              l.localBasePath = "C:\\Docs\\plan.docx";
+              l.workingDir = QStringLiteral("C:\\Docs");
+              l.arguments = QStringLiteral("/p");
+              l.hotKey = 0x0641;
+            })) &&
+      write(shell.filePath(QStringLiteral("unicode.lnk")), shortcut([](ShellLinkWriter& l) {
+              l.localBasePath = "C:\\??.txt";
+              l.localBasePathUnicode = QStringLiteral("C:\\秘.txt");
+              l.commonPathSuffix = "x";
+            })) &&
+      write(shell.filePath(QStringLiteral("network.lnk")), shortcut([](ShellLinkWriter& l) {
+              l.netName = "\\\\server\\share";
+              l.commonPathSuffix = "f.doc";
+            })) &&
+      write(shell.filePath(QStringLiteral("relative-ansi.lnk")), shortcut([](ShellLinkWriter& l) {
+              l.relativePath = QStringLiteral(".\\r.txt");
+              l.workingDir = QStringLiteral("D:\\");
+              l.unicodeStrings = false;
+            }));
+  return ok ? 0 : 1;
+}
