@@ -1,5 +1,6 @@
 #include "ExtRegCheck.h"
 #include "ExtSplit.h"
+#include "QStringPrinter.h"
 #include "StrClassCheck.h"
 #include "TestMimeTypes.h"
 
