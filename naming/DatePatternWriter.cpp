@@ -22,7 +22,23 @@ constexpr std::array<TokenText, 7> Tokens{{
     {QLatin1StringView("ss"), Token::Second},
 }};
 
+bool isTokenLetter(QChar c) {
+  switch (c.unicode() | 0x20) { // ASCII lower case; other characters never match
+  case u'y':
+  case u'm':
+  case u'd':
+  case u'h':
+  case u'n':
+  case u's':
+    return true;
+  default:
+    return false;
+  }
+}
+
 const TokenText* tokenAt(QStringView rest) {
+  if (!isTokenLetter(rest.front()))
+    return nullptr;
   for (const TokenText& t : Tokens) {
     if (rest.startsWith(t.text, Qt::CaseInsensitive))
       return &t;
@@ -30,32 +46,33 @@ const TokenText* tokenAt(QStringView rest) {
   return nullptr;
 }
 
-QString twoDigits(int value) {
-  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+void appendDigits(QString& out, int value, int width) {
+  QChar digits[4];
+  for (int i = width - 1; i >= 0; --i, value /= 10)
+    digits[i] = QLatin1Char(char('0' + value % 10));
+  out.append(digits, width);
 }
 
-QString valueOf(Token token, const QDateTime& at) {
-  const QDate date = at.date();
-  const QTime time = at.time();
+int valueOf(Token token, const QDate& date, const QTime& time) {
   switch (token) {
   case Token::Year4:
-    return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+    return date.year();
   case Token::Year2:
-    return twoDigits(date.year() % 100);
+    return date.year() % 100;
   case Token::Month:
-    return twoDigits(date.month());
+    return date.month();
   case Token::Day:
-    return twoDigits(date.day());
+    return date.day();
   case Token::Hour:
-    return twoDigits(time.hour());
+    return time.hour();
   case Token::Minute:
-    return twoDigits(time.minute());
+    return time.minute();
   case Token::Second:
-    return twoDigits(time.second());
+    return time.second();
   case Token::None:
     break;
   }
-  return QString();
+  return 0;
 }
 
 bool isQuote(QChar c) {
@@ -76,9 +93,12 @@ bool DatePatternWriter::isPattern(const QString& text) {
 }
 
 std::optional<QString> DatePatternWriter::write(const QString& pattern, const QDateTime& at) {
-  if (!at.isValid() || at.date().year() < 0)
+  const QDate date = at.date();
+  const QTime time = at.time();
+  if (!at.isValid() || date.year() < 0 || date.year() > 9999)
     return std::nullopt;
   QString out;
+  out.reserve(pattern.size() + 8);
   Token last = Token::None;
   qsizetype i = 0;
   while (i < pattern.size()) {
@@ -98,7 +118,7 @@ std::optional<QString> DatePatternWriter::write(const QString& pattern, const QD
     }
     const Token token =
         (t->token == Token::Month && last == Token::Hour) ? Token::Minute : t->token;
-    out += valueOf(token, at);
+    appendDigits(out, valueOf(token, date, time), t->token == Token::Year4 ? 4 : 2);
     last = t->token;
     i += t->text.size();
   }
