@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
   TDropSettings settings;
   QuietUserPort user;
   QuietPropertyPort property;
-  const NamingContext ctx{settings, user, property, fixedClock(QDateTime::currentDateTime())};
+  const NamingContext ctx{settings, user, property};
   QStringList dropped;
   for (int i = 0; i < FileCount; ++i)
     dropped << folder + QLatin1Char('/') + nameOf(i);
