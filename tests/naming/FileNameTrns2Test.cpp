@@ -83,7 +83,7 @@ TEST_F(FileNameTrns2Test, FoldersAreRenamedOnlyAndNeverChecked) {
   FileNameTrns2(ctx, 7, 6, tmp.file(QStringLiteral("Project_231215")));
   EXPECT_EQ(listing(), QStringList{QStringLiteral("Project/")});
   EXPECT_EQ(listing(QStringLiteral("Project")), QStringList{QStringLiteral("inside.txt:I")});
-  EXPECT_TRUE(property.checked.isEmpty());
+  EXPECT_TRUE(property.checks.isEmpty());
 
   // A folder that cannot take its name: nothing, and no message.
   settings.FCopy_Flg = false;
@@ -105,20 +105,21 @@ TEST_F(FileNameTrns2Test, PropertyCheckFollowsEverySuccessOnAFile) {
   settings.FOver_Flg = true;
   tmp.write(QStringLiteral("c.docx"));
   FileNameTrns2(ctx, 7, 6, tmp.write(QStringLiteral("c_231215.docx")));
-  EXPECT_EQ(property.checked,
-            (QStringList{tmp.file(QStringLiteral("a.docx")), tmp.file(QStringLiteral("b.docx")),
-                         tmp.file(QStringLiteral("c.docx"))}));
+  using Check = RecordingPropertyCheckPort::Check;
+  EXPECT_EQ(property.checks, (QList<Check>{{7, tmp.file(QStringLiteral("a.docx"))},
+                                           {7, tmp.file(QStringLiteral("b.docx"))},
+                                           {7, tmp.file(QStringLiteral("c.docx"))}}));
 
   // No check after a failure or when nothing was deleted.
   settings.FOver_Flg = false;
   tmp.write(QStringLiteral("d.docx"));
   FileNameTrns2(ctx, 7, 6, tmp.write(QStringLiteral("d_231215.docx")));
   FileNameTrns2(ctx, 7, 6, tmp.write(QStringLiteral("e_2312xx.docx")));
-  EXPECT_EQ(property.checked.size(), 3);
+  EXPECT_EQ(property.checks.size(), 3);
 
   settings.FPrpty_Flg = false;
   FileNameTrns2(ctx, 7, 6, tmp.write(QStringLiteral("f_231215.docx")));
-  EXPECT_EQ(property.checked.size(), 3);
+  EXPECT_EQ(property.checks.size(), 3);
 }
 
 TEST_F(FileNameTrns2Test, MessageInEnglish) {

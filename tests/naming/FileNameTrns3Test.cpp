@@ -73,7 +73,7 @@ TEST_F(FileNameTrns3Test, AddsFootersAndDateStampsToFiles) {
     EXPECT_EQ(after.join(QLatin1Char('|')), QString::fromUtf8(c.after));
     EXPECT_EQ(user.messages.join(QLatin1Char('|')), QString::fromUtf8(c.message));
   }
-  EXPECT_TRUE(property.checked.isEmpty());
+  EXPECT_TRUE(property.checks.isEmpty());
 }
 
 TEST_F(FileNameTrns3Test, ExchangeNeedsAClassSetting) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "NamingContext.h"
-#include "QStringPrinter.h"
-#include "RecordingPropertyPort.h"
+#include "QtPrinters.h"
+#include "RecordingPropertyCheckPort.h"
 #include "RecordingUserPort.h"
 #include "TempDir.h"
 #include "TestMimeTypes.h"
@@ -42,7 +42,7 @@ protected:
   TempDir tmp;
   TDropSettings settings;
   RecordingUserPort user;
-  RecordingPropertyPort property;
+  RecordingPropertyCheckPort property;
   NamingContext ctx{settings, user, property,
                     fixedClock(QDateTime(QDate(2023, 12, 15), QTime(14, 5, 9)))};
 };

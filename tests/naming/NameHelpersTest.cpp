@@ -1,6 +1,6 @@
 #include "ExtRegCheck.h"
 #include "ExtSplit.h"
-#include "QStringPrinter.h"
+#include "QtPrinters.h"
 #include "StrClassCheck.h"
 #include "TestMimeTypes.h"
 
