@@ -47,7 +47,10 @@ QByteArray summaries(int codePage, const QByteArray& title) {
 
 QByteArray mediaSets() {
   PropertySetWriter media;
-  media.section(MediaFile).text8(3, "Supplier").integer(7, PropertySetWriter::Ui4, 2).fileTime(10, 1);
+  media.section(MediaFile)
+      .text8(3, "Supplier")
+      .integer(7, PropertySetWriter::Ui4, 2)
+      .fileTime(10, 1);
   PropertySetWriter video;
   video.section(Video, 1200)
       .wide(2, QStringLiteral("v"))
