@@ -1,0 +1,120 @@
+#pragma once
+
+#include "AppStore.h"
+#include "PanelDropPort.h"
+#include "PanelEnvironment.h"
+#include "PanelStore.h"
+#include "QuestionPort.h"
+#include "TDropSettings.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+
+// One application object for every GUI test of the process.
+inline void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "tessaly-test";
+  static char* argv[] = {name, nullptr};
+  if (!qApp)
+    new QApplication(argc, argv);
+}
+
+// A screen of fixed density; the virtual screen can be changed later.
+struct FixedScreen {
+  double dpi = 96;
+  std::shared_ptr<QSize> size = std::make_shared<QSize>(1920, 1080);
+
+  PanelEnvironment environment() const {
+    PanelEnvironment env;
+    env.dpi = [d = dpi] { return d; };
+    env.virtualScreen = [s = size] { return *s; };
+    return env;
+  }
+};
+
+// The panel's keys, kept in memory; every write is recorded.
+class MemoryPanelStore : public PanelStore {
+public:
+  PanelGeometry geometry;
+  int trnsNum = 25;
+  QStringList writes;
+
+  PanelGeometry readGeometry() override { return geometry; }
+  int readTrnsNum() override { return trnsNum; }
+  void writePosition(int left, int top) override {
+    geometry.left = left;
+    geometry.top = top;
+    writes << QStringLiteral("position");
+  }
+  void writeSize(int width, int height) override {
+    geometry.width = width;
+    geometry.height = height;
+    writes << QStringLiteral("size");
+  }
+  void writeTrnsNum(int value) override {
+    trnsNum = value;
+    writes << QStringLiteral("trns");
+  }
+};
+
+// Hover notifications and drops as the panel reports them, as text:
+// "enter 2", "leave 2", "background in", "background out", "drop a|b".
+class RecordingDropPort : public PanelDropPort {
+public:
+  QStringList events;
+  std::function<void(const QStringList&)> onDrop;
+
+  void resetZone() override { events << QStringLiteral("reset"); }
+  void zoneEntered(int zone) override { events << QStringLiteral("enter %1").arg(zone); }
+  void zoneLeft(int zone) override { events << QStringLiteral("leave %1").arg(zone); }
+  void backgroundEntered() override { events << QStringLiteral("background in"); }
+  void backgroundLeft() override { events << QStringLiteral("background out"); }
+  void drop(const QStringList& paths) override {
+    events << QStringLiteral("drop ") + paths.join(QLatin1Char('|'));
+    if (onDrop)
+      onDrop(paths);
+  }
+};
+
+// Records which saves were asked for: "close", "hide", "flag 1=0" ...
+class RecordingAppStore : public AppStore {
+public:
+  std::function<void(TDropSettings&)> onLoad;
+  QStringList saves;
+  QString failure; // the error every save answers
+
+  void load(TDropSettings& settings) override {
+    if (onLoad)
+      onLoad(settings);
+  }
+  QString saveAtClose(TDropSettings&) override { return record(QStringLiteral("close")); }
+  QString saveAtHide(TDropSettings&) override { return record(QStringLiteral("hide")); }
+  QString saveWindowFlag(TDropSettings& s, int k) override {
+    const bool value = k == 1 ? s.FormStyle : k == 2 ? s.FormSizeable : s.FormTPMode;
+    return record(QStringLiteral("flag %1=%2").arg(k).arg(value ? 1 : 0));
+  }
+
+private:
+  QString record(const QString& what) {
+    saves << what;
+    return failure;
+  }
+};
+
+class QueuedQuestion : public QuestionPort {
+public:
+  std::deque<Answer> answers;
+  QStringList asked;
+
+  Answer askExit(const QString& text) override {
+    asked << text;
+    if (answers.empty())
+      return Answer::Other;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
