@@ -16,10 +16,14 @@ void DropZone::setColor(const QColor& color) {
   setPalette(p);
 }
 
-QColor DropZone::color() const { return palette().color(QPalette::Window); }
+QColor DropZone::color() const {
+  return palette().color(QPalette::Window);
+}
 
 void DropZone::setRaised(bool raised) {
   setFrameStyle(QFrame::Panel | (raised ? QFrame::Raised : QFrame::Sunken));
 }
 
-bool DropZone::isRaised() const { return frameShadow() == QFrame::Raised; }
+bool DropZone::isRaised() const {
+  return frameShadow() == QFrame::Raised;
+}

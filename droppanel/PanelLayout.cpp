@@ -11,14 +11,18 @@ namespace {
 const BilingualText kDeleteSuffix{u"字削除", u"char del"};
 const BilingualText kPropertyCaption{u"プロパティ表示", u"Property disp."};
 const BilingualText kPanelTitle{u"Rondelパネル", u"Rondel Panel "};
-const BilingualText kListHint{u"【Headerリスト】\n付加および削除したいHeaderのリストを作成してください",
-                              u"【Header List】\nCreate a list of Headers you want to add and remove"};
+const BilingualText kListHint{
+    u"【Headerリスト】\n付加および削除したいHeaderのリストを作成してください",
+    u"【Header List】\nCreate a list of Headers you want to add and remove"};
 const BilingualText kSelectionHint{
-    u"【Header 選択】\nドロップダウンリストからHeaderを選択し、\nチェックを入れ、有効にしてください",
+    u"【Header "
+    u"選択】\nドロップダウンリストからHeaderを選択し、\nチェックを入れ、有効にしてください",
     u"【Header Slection】\nSelect Header from the drop-down list and click\nPlease check to enable "
     u"it."};
 
-QString sideTag(bool left) { return left ? QStringLiteral("LF:") : QStringLiteral("RF:"); }
+QString sideTag(bool left) {
+  return left ? QStringLiteral("LF:") : QStringLiteral("RF:");
+}
 
 QString countText(int ftCmbBx1) {
   return ftCmbBx1 >= 0 && ftCmbBx1 <= 11 ? QString::number(ftCmbBx1 + 1) : QString();
@@ -88,7 +92,9 @@ int zoneHeight(int containerHeight, int zoneCount, const ZoneMargins& margins) {
   return (containerHeight - zoneCount * (margins.top + margins.bottom)) / zoneCount;
 }
 
-int alphaFor(int trnsNum) { return (255 - trnsNum) & 0xFF; }
+int alphaFor(int trnsNum) {
+  return (255 - trnsNum) & 0xFF;
+}
 
 QString windowCaption(bool copyFlg, bool fcopyFlg, int langNum) {
   const auto mode = [](bool copy) { return copy ? QStringLiteral("BK") : QStringLiteral("RN"); };

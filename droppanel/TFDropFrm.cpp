@@ -131,7 +131,9 @@ void TFDropFrm::layoutPass() {
     close();
 }
 
-void TFDropFrm::applySpacing() { margins_ = PanelLayout::marginsForDpi(deps_.env.dpi()); }
+void TFDropFrm::applySpacing() {
+  margins_ = PanelLayout::marginsForDpi(deps_.env.dpi());
+}
 
 void TFDropFrm::setAlphaBlending(bool on) {
   setWindowOpacity(on ? PanelLayout::alphaFor(Trns_Num) / 255.0 : 1.0);
@@ -269,9 +271,13 @@ void TFDropFrm::followScreen() {
   move(PanelPlacement::followScreen(FD_left, x(), width(), deps_.env.virtualScreen()), y());
 }
 
-void TFDropFrm::setPopupMenu(QMenu* menu) { popup_ = menu; }
+void TFDropFrm::setPopupMenu(QMenu* menu) {
+  popup_ = menu;
+}
 
-DropZone* TFDropFrm::zone(int number) const { return zones_.at(number - 1); }
+DropZone* TFDropFrm::zone(int number) const {
+  return zones_.at(number - 1);
+}
 
 int TFDropFrm::zoneAt(const QPoint& pos) const {
   for (DropZone* z : zones_) {
@@ -383,8 +389,7 @@ void TFDropFrm::runDrops(PendingDrop first) {
 
 void TFDropFrm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  container_->setGeometry(kContainerLeft, kContainerTop,
-                          width() - kContainerLeft - kContainerRight,
+  container_->setGeometry(kContainerLeft, kContainerTop, width() - kContainerLeft - kContainerRight,
                           height() - kContainerTop - kContainerBottom);
   distributeHeights();
 }

@@ -19,9 +19,9 @@ QIcon icon() {
     const double zoneHeight = size / 4.0;
     for (int i = 0; i < 4; ++i) {
       painter.setBrush(PanelLayout::colorOf(TDropSettings::DefaultColors.at(i)).darker(115));
-      painter.drawRoundedRect(QRectF(size * 0.12, i * zoneHeight + size * 0.04, size * 0.76,
-                                     zoneHeight - size * 0.08),
-                              size / 16.0, size / 16.0);
+      painter.drawRoundedRect(
+          QRectF(size * 0.12, i * zoneHeight + size * 0.04, size * 0.76, zoneHeight - size * 0.08),
+          size / 16.0, size / 16.0);
     }
     painter.end();
     result.addPixmap(pixmap);

@@ -3,9 +3,8 @@
 #include "TDropSettings.h"
 #include "TFDropFrm.h"
 
-DropPanelControl::DropPanelControl(TDropSettings& settings, PanelStore& store,
-                                   PanelDropPort& drops, UserPort& user, PanelEnvironment env,
-                                   QObject* parent)
+DropPanelControl::DropPanelControl(TDropSettings& settings, PanelStore& store, PanelDropPort& drops,
+                                   UserPort& user, PanelEnvironment env, QObject* parent)
     : QObject(parent)
     , settings_(settings)
     , store_(store)

@@ -17,8 +17,8 @@ struct TDropSettings;
 class DropPanelControl : public QObject {
   Q_OBJECT
 public:
-  DropPanelControl(TDropSettings& settings, PanelStore& store, PanelDropPort& drops,
-                   UserPort& user, PanelEnvironment env, QObject* parent = nullptr);
+  DropPanelControl(TDropSettings& settings, PanelStore& store, PanelDropPort& drops, UserPort& user,
+                   PanelEnvironment env, QObject* parent = nullptr);
 
   TFDropFrm* panel() const { return panel_; }
   bool exists() const { return panel_ != nullptr; }

@@ -16,7 +16,9 @@ GuiUserPort::GuiUserPort(const TDropSettings& settings)
 
 GuiUserPort::~GuiUserPort() = default;
 
-QString GuiUserPort::title() { return QStringLiteral("Tandem Panel"); }
+QString GuiUserPort::title() {
+  return QStringLiteral("Tandem Panel");
+}
 
 int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
                          QMessageBox::StandardButtons buttons,
@@ -43,8 +45,8 @@ bool GuiUserPort::ask(const QString& text, bool yesIsDefault) {
 }
 
 QuestionPort::Answer GuiUserPort::askExit(const QString& text) {
-  switch (showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
-                  QMessageBox::No)) {
+  switch (
+      showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)) {
   case QMessageBox::Yes:
     return Answer::Yes;
   case QMessageBox::No:
@@ -54,7 +56,9 @@ QuestionPort::Answer GuiUserPort::askExit(const QString& text) {
   }
 }
 
-void GuiUserPort::pumpEvents() { QCoreApplication::processEvents(); }
+void GuiUserPort::pumpEvents() {
+  QCoreApplication::processEvents();
+}
 
 bool GuiUserPort::progress(int done, int total) {
   if (!progress_) {
@@ -75,4 +79,6 @@ bool GuiUserPort::progress(int done, int total) {
   return !progress_->wasCanceled();
 }
 
-void GuiUserPort::endProgress() { progress_.reset(); }
+void GuiUserPort::endProgress() {
+  progress_.reset();
+}

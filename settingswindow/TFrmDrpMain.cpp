@@ -55,7 +55,9 @@ TFrmDrpMain::TFrmDrpMain(const DesktopServices& services)
   formCreate();
 }
 
-TFrmDrpMain::~TFrmDrpMain() { panels_->closePanel(); }
+TFrmDrpMain::~TFrmDrpMain() {
+  panels_->closePanel();
+}
 
 void TFrmDrpMain::formCreate() {
   settings_.LangChg = false;
@@ -64,9 +66,9 @@ void TFrmDrpMain::formCreate() {
   services_.store.load(settings_);
   settings_.ModeChgFlg = false;
   if (settings_.HelpFilePath.isEmpty()) {
-    settings_.HelpFilePath = settings_.ExeDirPath + (settings_.LangNum == 0
-                                                         ? QStringLiteral("Velmora.chm")
-                                                         : QStringLiteral("Velmora_ENU.chm"));
+    settings_.HelpFilePath =
+        settings_.ExeDirPath + (settings_.LangNum == 0 ? QStringLiteral("Velmora.chm")
+                                                       : QStringLiteral("Velmora_ENU.chm"));
   }
   if (services_.applyLanguage)
     services_.applyLanguage(settings_.LangNum);
@@ -127,7 +129,9 @@ void TFrmDrpMain::buildWindow() {
   syncChecks();
 }
 
-int TFrmDrpMain::desktopWidth() const { return services_.env.virtualScreen().width(); }
+int TFrmDrpMain::desktopWidth() const {
+  return services_.env.virtualScreen().width();
+}
 
 void TFrmDrpMain::applyWindowGeometry() {
   int left = settings_.Left;
@@ -175,10 +179,13 @@ void TFrmDrpMain::startUp() {
 }
 
 void TFrmDrpMain::comeForward() {
-  if (!shown_ && !isVisible())
+  if (!shown_ && !isVisible()) {
     NormalFrmExecute();
-  else if (isMinimized())
-    showNormal();
+  } else {
+    if (isMinimized())
+      showNormal();
+    shown_ = true;
+  }
   raise();
   activateWindow();
   syncChecks();
@@ -291,7 +298,9 @@ void TFrmDrpMain::saveWindowFlag(int k) {
     services_.user.errorMessage(error);
 }
 
-void TFrmDrpMain::PrgExitExecute() { close(); }
+void TFrmDrpMain::PrgExitExecute() {
+  close();
+}
 
 void TFrmDrpMain::minimizeToTray() {
   panels_->closePanel();
@@ -338,6 +347,7 @@ void TFrmDrpMain::finishClose() {
       services_.user.errorMessage(error);
   }
   panels_->closePanel();
+  shown_ = false;
   syncChecks();
   emit programEnded();
 }

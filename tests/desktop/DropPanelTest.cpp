@@ -212,10 +212,9 @@ TEST_F(DropPanelTest, ADropArrivingDuringALongOneWaitsForItWithItsOwnZone) {
   drops.events.clear();
   drag(panel, QEvent::DragEnter, centreOf(panel, 1), first.get());
   drag(panel, QEvent::Drop, centreOf(panel, 1), first.get());
-  EXPECT_EQ(drops.events,
-            QStringList({QStringLiteral("enter 1"), QStringLiteral("drop /tmp/a"),
-                         QStringLiteral("first drop ends"), QStringLiteral("enter 9"),
-                         QStringLiteral("drop /tmp/b")}));
+  EXPECT_EQ(drops.events, QStringList({QStringLiteral("enter 1"), QStringLiteral("drop /tmp/a"),
+                                       QStringLiteral("first drop ends"), QStringLiteral("enter 9"),
+                                       QStringLiteral("drop /tmp/b")}));
   EXPECT_FALSE(panel->isBusy());
 }
 

@@ -25,9 +25,9 @@ TEST(PanelLayout, Zone9FontShrinksForDatePatterns) {
     int size;
   };
   const Row rows[] = {
-      {"RF:_yymmdd", 96, 8},      {"RF:_yymmddhhnn", 96, 9}, {"RF:_bak", 96, 11},
-      {"LF:_YYMM", 96, 8},        {"RF:_yymmdd", 120, 8},    {"RF:_yymmdd", 144, 9},
-      {"RF:_DDHH", 144, 10},      {"RF:(hhnn)", 96, 8},      {"RF:", 96, 11},
+      {"RF:_yymmdd", 96, 8}, {"RF:_yymmddhhnn", 96, 9}, {"RF:_bak", 96, 11},
+      {"LF:_YYMM", 96, 8},   {"RF:_yymmdd", 120, 8},    {"RF:_yymmdd", 144, 9},
+      {"RF:_DDHH", 144, 10}, {"RF:(hhnn)", 96, 8},      {"RF:", 96, 11},
   };
   for (const Row& r : rows)
     EXPECT_EQ(zone9FontSize(QString::fromLatin1(r.caption), 11, r.dpi), r.size)
@@ -110,8 +110,9 @@ TEST(PanelLayout, HintsPreferTheShortHeaderList) {
   EXPECT_EQ(hintFor(s, 0), Hint::HeaderSelection);
   EXPECT_EQ(hintFor(s, 1), Hint::None);
 
-  EXPECT_EQ(hintText(Hint::HeaderList, 0),
-            QStringLiteral("【Headerリスト】\n付加および削除したいHeaderのリストを作成してください"));
+  EXPECT_EQ(
+      hintText(Hint::HeaderList, 0),
+      QStringLiteral("【Headerリスト】\n付加および削除したいHeaderのリストを作成してください"));
   EXPECT_EQ(hintText(Hint::HeaderSelection, 1),
             QStringLiteral("【Header Slection】\nSelect Header from the drop-down list and "
                            "click\nPlease check to enable it."));
