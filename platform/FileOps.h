@@ -45,6 +45,8 @@ struct DirEntry {
 // order the file system delivers them.
 Result listFolder(const fs::path& folder, std::vector<DirEntry>& entries);
 
+// Times of the file a link points to; the birth time only where the file
+// system keeps it.
 struct FileTimes {
   std::optional<std::chrono::system_clock::time_point> created; // not every file system keeps it
   std::chrono::system_clock::time_point accessed;
@@ -53,10 +55,14 @@ struct FileTimes {
 Result fileTimes(const fs::path& path, FileTimes& times);
 
 // --- changing names and content ---------------------------------------------
-// A source that is a symbolic link is copied as a link to the same target;
-// copies of regular files keep the mode bits and the modification time.
+// A source that is a symbolic link is copied as a link with the same link
+// text, never followed; copies of regular files keep the mode bits and the
+// access and modification times. Any other kind of source (a FIFO, a device,
+// a folder) is refused before anything is created. A failed copy removes
+// only what it created itself.
 
-// Renames, never replacing an existing target (enforced by the system call).
+// Renames, never replacing an existing target (enforced by the system call,
+// also where the file system lacks the kernel's no-replace flag).
 Result renameNoReplace(const fs::path& from, const fs::path& to);
 // Copies, failing when anything exists at the target.
 Result copyNoReplace(const fs::path& from, const fs::path& to);
@@ -74,7 +80,8 @@ Result removeTree(const fs::path& folder);
 
 Result readFile(const fs::path& path, std::string& content);
 // Writes the whole file or nothing: a temporary file beside it is renamed
-// over the old one only once it is complete and flushed.
+// over the old one only once it is complete and flushed. An existing file
+// keeps its mode; a link at the path is followed, so the link stays.
 Result writeFileAtomic(const fs::path& path, std::string_view content);
 
 // --- long paths ---------------------------------------------------------------

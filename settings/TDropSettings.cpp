@@ -26,3 +26,8 @@ int TDropSettings::colorOrDefault(int group) const {
   const int value = Color.at(group);
   return value == 0 ? DefaultColors.at(group) : value;
 }
+
+void TDropSettings::deriveHelpFilePath() {
+  HelpFilePath = ExeDirPath +
+                 (LangNum == 1 ? QStringLiteral("Velmora_ENU.chm") : QStringLiteral("Velmora.chm"));
+}

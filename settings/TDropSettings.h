@@ -5,6 +5,16 @@
 
 #include <array>
 
+// Position and size of a window, in screen pixels.
+struct WindowGeometry {
+  int Left;
+  int Top;
+  int Width;
+  int Height;
+
+  bool operator==(const WindowGeometry&) const = default;
+};
+
 // The one settings record of the program. Persisted fields carry the name of
 // their ini key, run-time fields the name the program knows them by. There is
 // no accessor layer: readers take the values current at the moment they act.
@@ -25,10 +35,10 @@ struct TDropSettings {
   bool FormTPMode = false;
 
   // --- [Condition] --------------------------------------------------------
-  int Theme = 0;
-  int Lang = 0;
-  int MAGNIFICATION = 1;
+  // Theme, Lang, MAGNIFICATION and Font_Atribute are held in their run-time
+  // fields StyleNum, LangNum, S_Mag and FontAT below: one place per value.
   int CmdMode = 1; // carried through unchanged
+  // DataPath is reserved: always written empty, never read.
   int DlmtStrNum = 0;
   bool ICON_Flg = false;
   bool DBox_Flg = false;
@@ -54,10 +64,13 @@ struct TDropSettings {
   QString Font_Name = QStringLiteral("Meiryo UI");
   int Font_Size = 11;
   int Font_Color = 0;
-  int Font_Atribute = 0;
 
   // --- [FullColor] --------------------------------------------------------
   std::array<int, 4> Color = DefaultColors; // Color1 .. Color4
+
+  // --- [WindowFD], [WindowPC]: kept by the drop panel and the property window
+  static constexpr WindowGeometry DropPanelDefaults{50, 50, 150, 243};
+  static constexpr WindowGeometry PropertyWindowDefaults{50, 50, 300, 600};
 
   // --- user lists ---------------------------------------------------------
   QStringList HdrList; // header list: headers of zones 1 to 6
@@ -70,10 +83,10 @@ struct TDropSettings {
   QString SpFtStr;       // the chosen deletion string (text of the special-deletion box)
 
   // --- run-time fields ----------------------------------------------------
-  int LangNum = 0;  // 0 Japanese, any other value English
-  int StyleNum = 0; // theme number
-  int S_Mag = 1;    // folder copy limit multiplier
-  quint8 FontAT = 0;
+  int LangNum = 0;   // key Lang: 0 Japanese, any other value English
+  int StyleNum = 0;  // key Theme: theme number
+  int S_Mag = 1;     // key MAGNIFICATION: folder copy limit multiplier
+  quint8 FontAT = 0; // key Font_Atribute: 1 bold, 2 italic, 4 underline, 8 strike-out
   QString DlmtStr = QStringLiteral("_");
   bool FtMode = true; // true: footers at the right end of the base name
   QString MyAppDataPath;
@@ -91,6 +104,8 @@ struct TDropSettings {
   static QString separatorFor(int dlmtStrNum);
   void deriveDlmtStr() { DlmtStr = separatorFor(DlmtStrNum); }
   void deriveFtMode() { FtMode = !LeftF_Flg; }
+  // Only English (1) has a help file of its own; any other value keeps the Japanese one.
+  void deriveHelpFilePath();
 
   // The header chosen for zone 1..6, or a null string when the slot's index
   // does not name an entry of the slot list.

@@ -1,1 +1,584 @@
 #include "FileOps.h"
+
+#include "Fd.h"
+#include "NoReplaceRename.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+Result lastError() {
+  return Result::fromErrno(errno);
+}
+
+// Keeps the first error of a series of steps that all run.
+void keepFirst(Result& first, const Result& next) {
+  if (first.ok() && !next.ok())
+    first = next;
+}
+
+EntryKind kindFromMode(mode_t mode) {
+  if (S_ISREG(mode))
+    return EntryKind::File;
+  if (S_ISDIR(mode))
+    return EntryKind::Folder;
+  if (S_ISLNK(mode))
+    return EntryKind::Symlink;
+  return EntryKind::Other;
+}
+
+std::chrono::system_clock::time_point toTimePoint(const statx_timestamp& ts) {
+  using namespace std::chrono;
+  return system_clock::time_point(
+      duration_cast<system_clock::duration>(seconds(ts.tv_sec) + nanoseconds(ts.tv_nsec)));
+}
+
+fs::path folderOf(const fs::path& path) {
+  fs::path parent = path.parent_path();
+  return parent.empty() ? fs::path(".") : parent;
+}
+
+std::string randomSuffix() {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 engine{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, sizeof(kChars) - 2);
+  std::string suffix(12, ' ');
+  for (char& c : suffix)
+    c = kChars[pick(engine)];
+  return suffix;
+}
+
+fs::path temporaryName(const fs::path& folder) {
+  return folder / (".tessaly-" + randomSuffix());
+}
+
+// Creates a new file under a fresh name in the folder; never opens an
+// existing one.
+Result createTemporary(const fs::path& folder, mode_t mode, Fd& fd, fs::path& made) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path candidate = temporaryName(folder);
+    fd = Fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (fd.valid()) {
+      made = candidate;
+      return {};
+    }
+    if (errno != EEXIST)
+      return lastError();
+  }
+  return Result::fromErrno(EEXIST);
+}
+
+struct Identity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+
+Identity identityOf(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    return {};
+  return {st.st_dev, st.st_ino};
+}
+
+// Removes the entry at the path only while it still is the file we made.
+void removeOwn(const fs::path& path, Identity own) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && st.st_dev == own.dev && st.st_ino == own.ino)
+    ::unlink(path.c_str());
+}
+
+Result writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return lastError();
+    }
+    data += n;
+    size -= size_t(n);
+  }
+  return {};
+}
+
+// --- data copy ----------------------------------------------------------------
+
+bool copyRangeUnsupported(int err) {
+  return err == EXDEV || err == EINVAL || err == ENOSYS || err == EOPNOTSUPP || err == EBADF;
+}
+
+Result copyByReadWrite(int src, int dst) {
+  constexpr size_t kChunk = 256 * 1024;
+  const auto buffer = std::make_unique<char[]>(kChunk);
+  for (;;) {
+    const ssize_t n = ::read(src, buffer.get(), kChunk);
+    if (n == 0)
+      return {};
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return lastError();
+    }
+    if (Result r = writeAll(dst, buffer.get(), size_t(n)); !r)
+      return r;
+  }
+}
+
+enum class RangeCopy { Done, Unsupported, Failed };
+
+RangeCopy copyByRange(int src, int dst, off_t size, Result& result) {
+  constexpr size_t kChunk = size_t(1) << 30;
+  bool first = true;
+  for (;;) {
+    const ssize_t n = ::copy_file_range(src, nullptr, dst, nullptr, kChunk, 0);
+    if (n > 0) {
+      first = false;
+      continue;
+    }
+    if (n == 0) {
+      // Some pseudo file systems answer 0 at once for files that have data.
+      return first && size > 0 ? RangeCopy::Unsupported : RangeCopy::Done;
+    }
+    if (errno == EINTR)
+      continue;
+    if (first && copyRangeUnsupported(errno))
+      return RangeCopy::Unsupported;
+    result = lastError();
+    return RangeCopy::Failed;
+  }
+}
+
+// Both descriptors stand at offset 0 when this starts.
+Result copyData(int src, int dst, off_t size) {
+  if (::ioctl(dst, FICLONE, src) == 0)
+    return {};
+  Result result;
+  switch (copyByRange(src, dst, size, result)) {
+  case RangeCopy::Done:
+    return {};
+  case RangeCopy::Failed:
+    return result;
+  case RangeCopy::Unsupported:
+    break;
+  }
+  return copyByReadWrite(src, dst);
+}
+
+mode_t keptMode(const struct stat& st) {
+  // Set-user and set-group bits only survive on a copy we would own anyway.
+  return st.st_mode & (st.st_uid == ::geteuid() ? 07777 : 01777);
+}
+
+// A file system without Unix modes or times (vfat) refuses these; the data
+// is what counts, so their failure does not fail the copy.
+void keepModeAndTimes(int dst, const struct stat& st) {
+  if (::fchmod(dst, keptMode(st)) != 0) {
+  }
+  const struct timespec times[2] = {st.st_atim, st.st_mtim};
+  if (::futimens(dst, times) != 0) {
+  }
+}
+
+Result fillCopy(int src, Fd& dst, const struct stat& st) {
+  Result r = copyData(src, dst.get(), st.st_size);
+  if (r)
+    keepModeAndTimes(dst.get(), st);
+  if (dst.close() != 0)
+    keepFirst(r, lastError());
+  return r;
+}
+
+// Opens a regular file to copy from; anything else (a FIFO, a device) is
+// refused before it could block or have side effects.
+Result openCopySource(const fs::path& path, const struct stat& seen, Fd& fd) {
+  if (S_ISDIR(seen.st_mode))
+    return Result::fromErrno(EISDIR);
+  if (!S_ISREG(seen.st_mode))
+    return Result::fromErrno(ENOTSUP);
+  fd = Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (!fd.valid())
+    return lastError();
+  struct stat now {};
+  if (::fstat(fd.get(), &now) != 0)
+    return lastError();
+  if (!S_ISREG(now.st_mode))
+    return Result::fromErrno(ENOTSUP);
+  return {};
+}
+
+Result readLinkText(const fs::path& link, const struct stat& st, std::string& text) {
+  size_t size = st.st_size > 0 ? size_t(st.st_size) + 1 : 256;
+  for (;;) {
+    text.resize(size);
+    const ssize_t n = ::readlink(link.c_str(), text.data(), size);
+    if (n < 0)
+      return lastError();
+    if (size_t(n) < size) {
+      text.resize(size_t(n));
+      return {};
+    }
+    size *= 2;
+  }
+}
+
+void keepLinkTimes(const fs::path& link, const struct stat& st) {
+  const struct timespec times[2] = {st.st_atim, st.st_mtim};
+  if (::utimensat(AT_FDCWD, link.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+  }
+}
+
+Result copyLinkNoReplace(const fs::path& from, const fs::path& to, const struct stat& st) {
+  std::string text;
+  if (Result r = readLinkText(from, st, text); !r)
+    return r;
+  if (::symlink(text.c_str(), to.c_str()) != 0)
+    return lastError();
+  keepLinkTimes(to, st);
+  return {};
+}
+
+Result copyLinkReplace(const fs::path& from, const fs::path& to, const struct stat& st) {
+  std::string text;
+  if (Result r = readLinkText(from, st, text); !r)
+    return r;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path temporary = temporaryName(folderOf(to));
+    if (::symlink(text.c_str(), temporary.c_str()) != 0) {
+      if (errno == EEXIST)
+        continue;
+      return lastError();
+    }
+    keepLinkTimes(temporary, st);
+    if (::rename(temporary.c_str(), to.c_str()) != 0) {
+      const Result r = lastError();
+      ::unlink(temporary.c_str());
+      return r;
+    }
+    return {};
+  }
+  return Result::fromErrno(EEXIST);
+}
+
+void syncFolder(const fs::path& folder) {
+  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid() && ::fsync(fd.get()) != 0) {
+  }
+}
+
+// --- tree removal -------------------------------------------------------------
+
+bool entryIsFolder(int dirFd, const dirent* entry) {
+  if (entry->d_type != DT_UNKNOWN)
+    return entry->d_type == DT_DIR;
+  struct stat st {};
+  return ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isDotOrDotDot(const char* name) {
+  return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+Result unlinkAt(int dirFd, const char* name, int flags) {
+  return ::unlinkat(dirFd, name, flags) == 0 ? Result{} : lastError();
+}
+
+Result removeContents(Fd folder);
+
+// A sub-folder is opened without following links: a link that took its
+// place in the meantime is removed as a link.
+Result removeSubFolder(int dirFd, const char* name) {
+  Fd sub(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!sub.valid()) {
+    if (errno == ENOTDIR || errno == ELOOP)
+      return unlinkAt(dirFd, name, 0);
+    return lastError();
+  }
+  Result r = removeContents(std::move(sub));
+  keepFirst(r, unlinkAt(dirFd, name, AT_REMOVEDIR));
+  return r;
+}
+
+// Removes everything below the open folder; goes on past failures and
+// reports the first.
+Result removeContents(Fd folder) {
+  DIR* dir = ::fdopendir(folder.get());
+  if (!dir)
+    return lastError();
+  folder.release();
+  const int dirFd = ::dirfd(dir);
+  Result first;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) {
+      if (errno != 0)
+        keepFirst(first, lastError());
+      break;
+    }
+    if (isDotOrDotDot(entry->d_name))
+      continue;
+    keepFirst(first, entryIsFolder(dirFd, entry) ? removeSubFolder(dirFd, entry->d_name)
+                                                 : unlinkAt(dirFd, entry->d_name, 0));
+  }
+  ::closedir(dir);
+  return first;
+}
+
+EntryKind kindOfEntry(DIR* dir, const dirent* entry) {
+  switch (entry->d_type) {
+  case DT_REG:
+    return EntryKind::File;
+  case DT_DIR:
+    return EntryKind::Folder;
+  case DT_LNK:
+    return EntryKind::Symlink;
+  case DT_UNKNOWN:
+    break;
+  default:
+    return EntryKind::Other;
+  }
+  struct stat st {};
+  if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return EntryKind::Missing;
+  return kindFromMode(st.st_mode);
+}
+
+} // namespace
+
+// --- what is there ------------------------------------------------------------
+
+EntryKind kindOf(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0)
+    return EntryKind::Missing;
+  return kindFromMode(st.st_mode);
+}
+
+bool exists(const fs::path& path) {
+  return kindOf(path) != EntryKind::Missing;
+}
+
+bool isFolder(const fs::path& path) {
+  return kindOf(path) == EntryKind::Folder;
+}
+
+Result listFolder(const fs::path& folder, std::vector<DirEntry>& entries) {
+  entries.clear();
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir)
+    return lastError();
+  Result r;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) {
+      if (errno != 0)
+        r = lastError();
+      break;
+    }
+    if (!isDotOrDotDot(entry->d_name))
+      entries.push_back({entry->d_name, kindOfEntry(dir, entry)});
+  }
+  ::closedir(dir);
+  return r;
+}
+
+Result fileTimes(const fs::path& path, FileTimes& times) {
+  struct statx sx {};
+  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    return lastError();
+  times.accessed = toTimePoint(sx.stx_atime);
+  times.modified = toTimePoint(sx.stx_mtime);
+  times.created.reset();
+  if (sx.stx_mask & STATX_BTIME)
+    times.created = toTimePoint(sx.stx_btime);
+  return {};
+}
+
+// --- changing names and content -----------------------------------------------
+
+Result renameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return {};
+  const int err = errno;
+  // EINVAL is also what a file system without the flag answers.
+  if (err != EINVAL && err != ENOSYS)
+    return Result::fromErrno(err);
+  return renameByLinkOrClaim(from, to);
+}
+
+Result renameByLinkOrClaim(const fs::path& from, const fs::path& to) {
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0)
+    return lastError();
+  if (S_ISDIR(st.st_mode)) {
+    if (::mkdir(to.c_str(), 0700) != 0)
+      return lastError();
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+      const Result r = lastError();
+      ::rmdir(to.c_str());
+      return r;
+    }
+    return {};
+  }
+  if (::link(from.c_str(), to.c_str()) != 0)
+    return lastError();
+  if (::unlink(from.c_str()) != 0) {
+    const Result r = lastError();
+    ::unlink(to.c_str());
+    return r;
+  }
+  return {};
+}
+
+Result copyNoReplace(const fs::path& from, const fs::path& to) {
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0)
+    return lastError();
+  if (S_ISLNK(st.st_mode))
+    return copyLinkNoReplace(from, to, st);
+  Fd src;
+  if (Result r = openCopySource(from, st, src); !r)
+    return r;
+  Fd dst(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!dst.valid())
+    return lastError();
+  const Identity made = identityOf(dst.get());
+  Result r = fillCopy(src.get(), dst, st);
+  if (!r)
+    removeOwn(to, made);
+  return r;
+}
+
+Result copyReplace(const fs::path& from, const fs::path& to) {
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0)
+    return lastError();
+  if (S_ISLNK(st.st_mode))
+    return copyLinkReplace(from, to, st);
+  Fd src;
+  if (Result r = openCopySource(from, st, src); !r)
+    return r;
+  Fd dst;
+  fs::path temporary;
+  if (Result r = createTemporary(folderOf(to), 0600, dst, temporary); !r)
+    return r;
+  const Identity made = identityOf(dst.get());
+  Result r = fillCopy(src.get(), dst, st);
+  if (r && ::rename(temporary.c_str(), to.c_str()) != 0)
+    r = lastError();
+  if (!r)
+    removeOwn(temporary, made);
+  return r;
+}
+
+Result createFolders(const fs::path& folder) {
+  if (::mkdir(folder.c_str(), 0777) == 0)
+    return {};
+  if (errno == EEXIST) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+      return {};
+    return Result::fromErrno(EEXIST);
+  }
+  if (errno != ENOENT)
+    return lastError();
+  const fs::path parent = folder.parent_path();
+  if (parent.empty() || parent == folder)
+    return Result::fromErrno(ENOENT);
+  if (Result r = createFolders(parent); !r)
+    return r;
+  if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST)
+    return isFolder(folder) ? Result{} : Result::fromErrno(EEXIST);
+  return lastError();
+}
+
+Result removeFile(const fs::path& path) {
+  return ::unlink(path.c_str()) == 0 ? Result{} : lastError();
+}
+
+Result removeTree(const fs::path& folder) {
+  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.valid())
+    return Result::fromErrno(errno == ELOOP ? ENOTDIR : errno);
+  Result r = removeContents(std::move(fd));
+  if (::rmdir(folder.c_str()) != 0)
+    keepFirst(r, lastError());
+  return r;
+}
+
+// --- whole files --------------------------------------------------------------
+
+Result readFile(const fs::path& path, std::string& content) {
+  content.clear();
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid())
+    return lastError();
+  struct stat st {};
+  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0)
+    content.reserve(size_t(st.st_size));
+  char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n == 0)
+      return {};
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return lastError();
+    }
+    content.append(buffer, size_t(n));
+  }
+}
+
+Result writeFileAtomic(const fs::path& path, std::string_view content) {
+  // A link at the path (a managed dot-file) keeps pointing at the new content.
+  fs::path target = path;
+  if (kindOf(path) == EntryKind::Symlink) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      ::free(real);
+    }
+  }
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode))
+    return Result::fromErrno(EISDIR);
+
+  Fd fd;
+  fs::path temporary;
+  if (Result r = createTemporary(folderOf(target), 0666, fd, temporary); !r)
+    return r;
+  const Identity made = identityOf(fd.get());
+  Result r = writeAll(fd.get(), content.data(), content.size());
+  if (r && replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+    r = lastError();
+  if (r && ::fsync(fd.get()) != 0)
+    r = lastError();
+  if (fd.close() != 0)
+    keepFirst(r, lastError());
+  if (r && ::rename(temporary.c_str(), target.c_str()) != 0)
+    r = lastError();
+  if (!r) {
+    removeOwn(temporary, made);
+    return r;
+  }
+  syncFolder(folderOf(target));
+  return {};
+}
+
+} // namespace platform

@@ -1,0 +1,7 @@
+#include "ReportReaders.h"
+
+#include "ReadPropertySets.h"
+
+ReportReaders ReportReaders::standard() {
+  return {ReadPropertySets, GetLinkFileInfo};
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "MemoSink.h"
+#include "PropertyReport.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+
+// The always-on-top window in which the property reports accumulate. Created
+// on demand, it reads its place from the ini file, and on close writes it
+// back and frees itself.
+class TFPrptyFrm : public QWidget {
+  Q_OBJECT
+public:
+  // Width the window has before the stored size applies; the horizontal
+  // pull-back onto the desktop reckons with it.
+  static constexpr int kDesignedWidth = 300;
+
+  TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers);
+
+  // Appends the report of one file; the counter box follows when the run completes.
+  void UpdateFileSummary(const QString& fileName);
+
+  PropertyReport& report() { return report_; }
+
+signals:
+  // The window is closing: whoever holds it lets go, it frees itself.
+  void closed();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void buildLayout();
+  QWidget* buildButtonBar();
+  QWidget* buildGuidance();
+  QWidget* buildMemo();
+  void placeFromIni();
+
+  const TDropSettings& settings_;
+  QPushButton* BitBtn1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QPlainTextEdit* JvMemo1 = nullptr;
+  MemoSink sink_;
+  PropertyReport report_;
+  int runs_ = 0;
+  bool closing_ = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FileOps.h"
+
+namespace platform {
+
+// The never-replacing rename for file systems that refuse RENAME_NOREPLACE:
+// a file is hard-linked to the new name and then unlinked; a folder, which
+// cannot be hard-linked, first claims the new name with mkdir() and is then
+// renamed over that empty folder. Both claims fail when anything exists.
+Result renameByLinkOrClaim(const fs::path& from, const fs::path& to);
+
+} // namespace platform

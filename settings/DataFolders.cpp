@@ -1,0 +1,81 @@
+#include "DataFolders.h"
+
+#include "FileOps.h"
+#include "FsPath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString withSubFolder(const QString& base) {
+  return base + u'/' + DataFolders::SubFolder.toString();
+}
+
+bool isAbsolute(const QString& path) {
+  return path.startsWith(u'/');
+}
+
+QString executableFolder() {
+  const QString dir =
+      QCoreApplication::instance()
+          ? QCoreApplication::applicationDirPath()
+          : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+  return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+} // namespace
+
+DataFolders::Environment DataFolders::Environment::ofProcess() {
+  Environment env;
+  env.xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+  env.xdgConfigDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+  env.home = QDir::homePath();
+  env.exeDirPath = executableFolder();
+  env.isWritable = [](const QString& folder) { return QFileInfo(folder).isWritable(); };
+  return env;
+}
+
+QString DataFolders::perUserFolder(const Environment& env) {
+  // Relative entries are invalid in the XDG variables and are ignored.
+  if (isAbsolute(env.xdgConfigHome))
+    return withSubFolder(env.xdgConfigHome);
+  if (isAbsolute(env.home))
+    return withSubFolder(env.home + QStringLiteral("/.config"));
+  return QString();
+}
+
+QString DataFolders::commonFolder(const Environment& env) {
+  for (const QString& entry : env.xdgConfigDirs.split(u':', Qt::SkipEmptyParts)) {
+    if (isAbsolute(entry))
+      return withSubFolder(entry);
+  }
+  return withSubFolder(QStringLiteral("/etc/xdg"));
+}
+
+void DataFolders::resolve(TDropSettings& settings, const Environment& env) {
+  settings.ExeDirPath = env.exeDirPath;
+  const QString perUser = perUserFolder(env);
+  const QString common = commonFolder(env);
+  const auto isFolder = [](const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+  };
+  if (isFolder(perUser)) {
+    use(settings, perUser);
+  } else if (isFolder(common)) {
+    use(settings, common);
+  } else if (perUser.isEmpty() || (env.isWritable && env.isWritable(env.exeDirPath))) {
+    settings.MyAppDataPath = env.exeDirPath;
+    settings.IniFilePath = env.exeDirPath + IniFileName.toString();
+  } else {
+    // A failure to create it shows when the first save names the file.
+    platform::createFolders(toFsPath(perUser));
+    use(settings, perUser);
+  }
+}
+
+void DataFolders::use(TDropSettings& settings, const QString& folder) {
+  settings.MyAppDataPath = folder;
+  settings.IniFilePath = folder + u'/' + IniFileName.toString();
+}

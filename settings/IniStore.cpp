@@ -1,0 +1,228 @@
+#include "IniStore.h"
+
+#include "ListFiles.h"
+#include "TrimBlanks.h"
+
+namespace {
+
+const QString Window = QStringLiteral("Window");
+const QString Condition = QStringLiteral("Condition");
+const QString FullColor = QStringLiteral("FullColor");
+
+QString numbered(const char16_t* key, int number) {
+  return QString::fromUtf16(key) + QString::number(number);
+}
+
+// A selection a control cannot show is no selection.
+int indexOrNone(int index, qsizetype count) {
+  return index >= 0 && index < count ? index : -1;
+}
+
+// The order of the zone check boxes in the file: 1 to 7, then 9, then 8.
+constexpr int ZoneOrder[] = {1, 2, 3, 4, 5, 6, 7, 9, 8};
+
+} // namespace
+
+void IniStore::load() {
+  IniFile ini(s_.IniFilePath);
+  ini.load(); // a file that cannot be read gives the defaults
+  readWindow(ini);
+  readCondition(ini);
+  ListFiles::loadHeaderList(s_);
+  applySlots(ini);
+  readFontAndFooter(ini);
+  readColors(ini);
+  ListFiles::loadDeletionAndFooterLists(s_);
+  s_.deriveDlmtStr();
+  s_.deriveFtMode();
+  s_.deriveHelpFilePath();
+}
+
+void IniStore::readWindow(const IniFile& ini) {
+  const TDropSettings d;
+  s_.Left = ini.readInteger(Window, QStringLiteral("Left"), d.Left);
+  s_.Top = ini.readInteger(Window, QStringLiteral("Top"), d.Top);
+  s_.Width = ini.readInteger(Window, QStringLiteral("Width"), d.Width);
+  s_.Height = ini.readInteger(Window, QStringLiteral("Height"), d.Height);
+  s_.ButtonSize = ini.readInteger(Window, QStringLiteral("ButtonSize"), d.ButtonSize);
+  s_.FormStyle = ini.readBool(Window, QStringLiteral("FormStyle"), d.FormStyle);
+  s_.FormSizeable = ini.readBool(Window, QStringLiteral("FormSizeable"), d.FormSizeable);
+  s_.FormTPMode = ini.readBool(Window, QStringLiteral("FormTPMode"), d.FormTPMode);
+}
+
+void IniStore::readCondition(const IniFile& ini) {
+  const TDropSettings d;
+  const auto flag = [&](const char16_t* key, bool& field, bool def) {
+    field = ini.readBool(Condition, QString::fromUtf16(key), def);
+  };
+  s_.StyleNum = ini.readInteger(Condition, QStringLiteral("Theme"), d.StyleNum);
+  s_.LangNum = ini.readInteger(Condition, QStringLiteral("Lang"), d.LangNum);
+  s_.S_Mag = ini.readInteger(Condition, QStringLiteral("MAGNIFICATION"), d.S_Mag);
+  // "SMenu" means nothing any more: it stays in the file untouched.
+  s_.CmdMode = ini.readInteger(Condition, QStringLiteral("CmdMode"), d.CmdMode);
+  s_.DlmtStrNum =
+      indexOrNone(ini.readInteger(Condition, QStringLiteral("DlmtStrNum"), d.DlmtStrNum), 4);
+
+  flag(u"ICON_Flg", s_.ICON_Flg, d.ICON_Flg);
+  flag(u"DBox_Flg", s_.DBox_Flg, d.DBox_Flg);
+  flag(u"Copy_Flg", s_.Copy_Flg, d.Copy_Flg);
+  flag(u"Over_Flg", s_.Over_Flg, d.Over_Flg);
+  flag(u"FCopy_Flg", s_.FCopy_Flg, d.FCopy_Flg);
+  flag(u"FOver_Flg", s_.FOver_Flg, d.FOver_Flg);
+  flag(u"HPrpty_Flg", s_.HPrpty_Flg, d.HPrpty_Flg);
+  flag(u"FPrpty_Flg", s_.FPrpty_Flg, d.FPrpty_Flg);
+  flag(u"LeftF_Flg", s_.LeftF_Flg, d.LeftF_Flg);
+  flag(u"FExchg_Flg", s_.FExchg_Flg, d.FExchg_Flg);
+  flag(u"OpExcel_Flg", s_.OpExcel_Flg, d.OpExcel_Flg);
+  flag(u"BoxPos_Flg", s_.BoxPos_Flg, d.BoxPos_Flg);
+  flag(u"BoxSize_Flg", s_.BoxSize_Flg, d.BoxSize_Flg);
+
+  for (int zone : ZoneOrder) {
+    s_.FldChkBx[zone - 1] =
+        ini.readBool(Condition, numbered(u"FldChkBx", zone), d.FldChkBx[zone - 1]);
+  }
+  s_.FStr_Num = indexOrNone(ini.readInteger(Condition, QStringLiteral("FStr_Num"), d.FStr_Num), 4);
+  s_.FTR_StrNum = ini.readInteger(Condition, QStringLiteral("FTR_StrNum"), d.FTR_StrNum);
+  s_.FTRBk_StrNum = ini.readInteger(Condition, QStringLiteral("FTRBk_StrNum"), d.FTRBk_StrNum);
+  // The slider holds 0 to 100 and pulls any other value to its nearer end.
+  s_.Trns_Num = qBound(0, ini.readInteger(Condition, QStringLiteral("Trns_Num"), d.Trns_Num), 100);
+}
+
+void IniStore::applySlots(const IniFile& ini) {
+  const TDropSettings d;
+  for (int zone = 1; zone <= 6; ++zone) {
+    int& index = s_.HDCmbBx[zone - 1];
+    index = indexOrNone(ini.readInteger(Condition, numbered(u"HDCmbBx", zone), d.HDCmbBx[zone - 1]),
+                        s_.SlotList.size());
+    // A zone without a usable header is switched off.
+    if (trimBlanks(s_.zoneHeaderItem(zone)).isEmpty())
+      s_.FldChkBx[zone - 1] = false;
+  }
+}
+
+void IniStore::readFontAndFooter(const IniFile& ini) {
+  const TDropSettings d;
+  s_.FTCmbBx1 = indexOrNone(ini.readInteger(Condition, QStringLiteral("FTCmbBx1"), d.FTCmbBx1), 12);
+  s_.FTCmbBx2 = ini.readString(Condition, QStringLiteral("FTCmbBx2"), d.FTCmbBx2);
+  s_.Font_Name = ini.readString(Condition, QStringLiteral("Font_Name"), d.Font_Name);
+  s_.Font_Size = ini.readInteger(Condition, QStringLiteral("Font_Size"), d.Font_Size);
+  s_.Font_Color = ini.readInteger(Condition, QStringLiteral("Font_Color"), d.Font_Color);
+  const int attributes = ini.readInteger(Condition, QStringLiteral("Font_Atribute"), d.FontAT);
+  s_.FontAT = attributes >= 0 && attributes <= 15 ? quint8(attributes) : 0;
+}
+
+void IniStore::readColors(const IniFile& ini) {
+  for (int group = 0; group < 4; ++group) {
+    s_.Color[group] = ini.readInteger(FullColor, numbered(u"Color", group + 1), 0);
+    s_.Color[group] = s_.colorOrDefault(group);
+  }
+}
+
+StoreResult IniStore::saveAtClose() {
+  if (!s_.common_ConfigFlg)
+    return StoreResult::success();
+  const StoreResult result = writeRecord(ListIndexes::Include);
+  // Each list is a file of its own: one that fails does not hold up the others.
+  ListFiles::save(s_, ListFiles::List::Header);
+  ListFiles::save(s_, ListFiles::List::SpecialDeletion);
+  ListFiles::save(s_, ListFiles::List::FooterAddition);
+  return result;
+}
+
+StoreResult IniStore::saveAtHide() {
+  if (!s_.ModeChgFlg)
+    return StoreResult::success();
+  const StoreResult result = writeRecord(ListIndexes::Skip);
+  ListFiles::save(s_, ListFiles::List::Header);
+  ListFiles::save(s_, ListFiles::List::SpecialDeletion);
+  return result;
+}
+
+StoreResult IniStore::saveWindowFlag(WindowFlag flag) {
+  IniFile ini(s_.IniFilePath);
+  if (const StoreResult loaded = ini.load(); !loaded)
+    return loaded;
+  switch (flag) {
+  case WindowFlag::FormStyle:
+    ini.writeBool(Window, QStringLiteral("FormStyle"), s_.FormStyle);
+    break;
+  case WindowFlag::FormSizeable:
+    ini.writeBool(Window, QStringLiteral("FormSizeable"), s_.FormSizeable);
+    break;
+  case WindowFlag::FormTPMode:
+    ini.writeBool(Window, QStringLiteral("FormTPMode"), s_.FormTPMode);
+    break;
+  }
+  return ini.save();
+}
+
+StoreResult IniStore::writeRecord(ListIndexes indexes) {
+  IniFile ini(s_.IniFilePath);
+  // A file that is there but cannot be read is not overwritten: its keys would be lost.
+  if (const StoreResult loaded = ini.load(); !loaded)
+    return loaded;
+  writeWindow(ini);
+  writeCondition(ini, indexes);
+  writeColors(ini);
+  return ini.save();
+}
+
+void IniStore::writeWindow(IniFile& ini) const {
+  ini.writeInteger(Window, QStringLiteral("Left"), s_.Left);
+  ini.writeInteger(Window, QStringLiteral("Top"), s_.Top);
+  ini.writeInteger(Window, QStringLiteral("Width"), s_.Width);
+  ini.writeInteger(Window, QStringLiteral("Height"), s_.Height);
+  ini.writeInteger(Window, QStringLiteral("ButtonSize"), s_.ButtonSize);
+  ini.writeBool(Window, QStringLiteral("FormStyle"), s_.FormStyle);
+  ini.writeBool(Window, QStringLiteral("FormSizeable"), s_.FormSizeable);
+  ini.writeBool(Window, QStringLiteral("FormTPMode"), s_.FormTPMode);
+}
+
+void IniStore::writeCondition(IniFile& ini, ListIndexes indexes) const {
+  const auto integer = [&](const char16_t* key, int value) {
+    ini.writeInteger(Condition, QString::fromUtf16(key), value);
+  };
+  const auto flag = [&](const char16_t* key, bool value) {
+    ini.writeBool(Condition, QString::fromUtf16(key), value);
+  };
+  integer(u"Theme", s_.StyleNum);
+  integer(u"Lang", s_.LangNum);
+  integer(u"MAGNIFICATION", s_.S_Mag);
+  integer(u"CmdMode", s_.CmdMode);
+  integer(u"DlmtStrNum", s_.DlmtStrNum);
+  ini.writeString(Condition, QStringLiteral("DataPath"), QString());
+  flag(u"ICON_Flg", s_.ICON_Flg);
+  flag(u"DBox_Flg", s_.DBox_Flg);
+  flag(u"Copy_Flg", s_.Copy_Flg);
+  flag(u"Over_Flg", s_.Over_Flg);
+  flag(u"FCopy_Flg", s_.FCopy_Flg);
+  flag(u"FOver_Flg", s_.FOver_Flg);
+  flag(u"HPrpty_Flg", s_.HPrpty_Flg);
+  flag(u"FPrpty_Flg", s_.FPrpty_Flg);
+  flag(u"LeftF_Flg", s_.LeftF_Flg);
+  flag(u"FExchg_Flg", s_.FExchg_Flg);
+  flag(u"OpExcel_Flg", s_.OpExcel_Flg);
+  flag(u"BoxPos_Flg", s_.BoxPos_Flg);
+  flag(u"BoxSize_Flg", s_.BoxSize_Flg);
+  for (int zone : ZoneOrder)
+    ini.writeBool(Condition, numbered(u"FldChkBx", zone), s_.FldChkBx[zone - 1]);
+  for (int zone = 1; zone <= 6; ++zone)
+    ini.writeInteger(Condition, numbered(u"HDCmbBx", zone), s_.HDCmbBx[zone - 1]);
+  integer(u"FTCmbBx1", s_.FTCmbBx1);
+  ini.writeString(Condition, QStringLiteral("FTCmbBx2"), s_.FTCmbBx2);
+  integer(u"FStr_Num", s_.FStr_Num);
+  integer(u"Trns_Num", s_.Trns_Num);
+  if (indexes == ListIndexes::Include) {
+    integer(u"FTR_StrNum", s_.FTR_StrNum);
+    integer(u"FTRBk_StrNum", s_.FTRBk_StrNum);
+  }
+  ini.writeString(Condition, QStringLiteral("Font_Name"), s_.Font_Name);
+  integer(u"Font_Size", s_.Font_Size);
+  integer(u"Font_Color", s_.Font_Color);
+  integer(u"Font_Atribute", s_.FontAT);
+}
+
+void IniStore::writeColors(IniFile& ini) const {
+  for (int group = 0; group < 4; ++group)
+    ini.writeInteger(FullColor, numbered(u"Color", group + 1), s_.Color[group]);
+}

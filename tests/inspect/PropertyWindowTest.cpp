@@ -1,0 +1,149 @@
+#include "PropertyChecker.h"
+#include "RecordingUserPort.h"
+#include "ReportTestSupport.h"
+#include "TDropSettings.h"
+#include "TFPrptyFrm.h"
+#include "TempDir.h"
+#include "WindowPcGeometry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+class PropertyWindowTest : public ::testing::Test {
+protected:
+  TempDir dir;
+  TDropSettings settings;
+  RecordingUserPort user;
+  FakeReaders fake;
+  std::optional<PropertyChecker> checker;
+
+  void SetUp() override {
+    settings.IniFilePath = dir.file(QStringLiteral("tessaly.ini"));
+    checker.emplace(settings, user, fake.readers());
+  }
+  void TearDown() override {
+    checker.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void check() { checker->filePropertyCheck(8, dir.write(QStringLiteral("a.txt"))); }
+  TFPrptyFrm* window() const { return checker->window(); }
+  QString counter() const {
+    return window()->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
+  }
+  QString memo() const {
+    return window()->findChild<QPlainTextEdit*>(QStringLiteral("JvMemo1"))->toPlainText();
+  }
+  // Left and Top are the window's outer position, Width and Height its own size.
+  QRect placed() const { return QRect(window()->pos(), window()->size()); }
+  QRect desktop() const { return QGuiApplication::primaryScreen()->virtualGeometry(); }
+  void closeWindow() {
+    QPointer<TFPrptyFrm> w = window();
+    window()->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+  }
+};
+
+TEST_F(PropertyWindowTest, FirstCheckOnAnEmptyIniOpensTheDefaultWindow) {
+  ASSERT_FALSE(checker->propertyWindowExists());
+  check();
+
+  ASSERT_TRUE(checker->propertyWindowExists());
+  TFPrptyFrm* w = window();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("File プロパティ"));
+  EXPECT_EQ(w->minimumSize(), QSize(300, 298));
+  EXPECT_EQ(placed(), QRect(50, 50, 300, 600));
+  EXPECT_EQ(counter(), QStringLiteral("1"));
+  EXPECT_TRUE(memo().startsWith(QString(49, u'*') + QStringLiteral("\nファイル名：a.txt\n")));
+  auto* jvMemo = w->findChild<QPlainTextEdit*>(QStringLiteral("JvMemo1"));
+  EXPECT_TRUE(jvMemo->isReadOnly());
+  EXPECT_EQ(jvMemo->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+  // A second check goes into the same window.
+  check();
+  EXPECT_EQ(window(), w);
+  EXPECT_EQ(counter(), QStringLiteral("2"));
+}
+
+TEST_F(PropertyWindowTest, StoredLeftIsPulledBackOntoTheDesktopTopIsNot) {
+  struct Case {
+    const char* name;
+    int storedLeft;
+    int expectedLeft;
+  };
+  const QRect d = desktop();
+  const int right = d.x() + d.width();
+  const Case cases[] = {
+      {"far left", -5000, d.x()},
+      {"beyond the right edge", right - 100, right - TFPrptyFrm::kDesignedWidth},
+      {"inside", d.x() + 10, d.x() + 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write(QStringLiteral("tessaly.ini"),
+              QStringLiteral("[WindowPC]\nLeft=%1\nTop=-40\nWidth=320\nHeight=400\n")
+                  .arg(c.storedLeft)
+                  .toUtf8());
+    check();
+    EXPECT_EQ(placed(), QRect(c.expectedLeft, -40, 320, 400));
+    closeWindow();
+  }
+}
+
+TEST_F(PropertyWindowTest, CloseWritesTheGeometryAndTheNextWindowStartsAfresh) {
+  dir.write(QStringLiteral("tessaly.ini"), "[Window]\nLeft=7\n");
+  check();
+  check();
+  check();
+  window()->move(120, 90);
+  window()->resize(410, 350);
+
+  closeWindow();
+  EXPECT_FALSE(checker->propertyWindowExists());
+
+  const WindowPcGeometry stored = WindowPcGeometry::read(settings.IniFilePath);
+  EXPECT_EQ(QRect(stored.Left, stored.Top, stored.Width, stored.Height), QRect(120, 90, 410, 350));
+  EXPECT_TRUE(dir.read(QStringLiteral("tessaly.ini")).startsWith("[Window]\nLeft=7\n"));
+
+  check();
+  EXPECT_EQ(placed(), QRect(120, 90, 410, 350));
+  EXPECT_EQ(counter(), QStringLiteral("1"));
+  EXPECT_EQ(memo().count(QStringLiteral("ファイル名：")), 1);
+}
+
+TEST_F(PropertyWindowTest, RunThatEndsEarlyLeavesTheCounterAsItWas) {
+  check();
+  checker->filePropertyCheck(8, dir.file(QStringLiteral("gone.txt")));
+  EXPECT_EQ(counter(), QStringLiteral("1"));
+  EXPECT_EQ(window()->report().CheckCount, 2);
+  EXPECT_EQ(user.errors.size(), 1);
+}
+
+TEST_F(PropertyWindowTest, ClosePropertyWindowClosesIt) {
+  check();
+  checker->closePropertyWindow();
+  EXPECT_FALSE(checker->propertyWindowExists());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(QFile::exists(settings.IniFilePath));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  // Listing the tests at build time happens without a display, too.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,347 @@
+#include "FileOps.h"
+#include "NoReplaceRename.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+class FileOpsTest : public ::testing::Test {
+protected:
+  TempDir tmp;
+  fs::path root = fs::path(tmp.path().toStdString());
+
+  fs::path at(const std::string& name) const { return root / name; }
+
+  fs::path write(const std::string& name, const std::string& content) const {
+    const fs::path path = at(name);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  std::string read(const std::string& name) const { return readPath(at(name)); }
+  static std::string readPath(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  std::vector<std::string> names(const std::string& sub = {}) const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(sub.empty() ? root : at(sub)))
+      out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+using Names = std::vector<std::string>;
+
+// Keeps file writes of this process below a few bytes, so that a copy fails
+// part-way; restores the limit when it ends.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+using RenameFn = std::function<Result(const fs::path&, const fs::path&)>;
+using CopyFn = std::function<Result(const fs::path&, const fs::path&)>;
+
+struct NamedRename {
+  const char* name;
+  RenameFn rename;
+};
+const NamedRename kRenames[] = {{"renameat2", renameNoReplace},
+                                {"linkOrClaimFallback", renameByLinkOrClaim}};
+
+struct NamedCopy {
+  const char* name;
+  CopyFn copy;
+};
+const NamedCopy kCopies[] = {{"copyNoReplace", copyNoReplace}, {"copyReplace", copyReplace}};
+
+} // namespace
+
+TEST_F(FileOpsTest, RenameMovesFilesFoldersAndLinks) {
+  for (const auto& [label, rename] : kRenames) {
+    SCOPED_TRACE(label);
+    TempDir fresh;
+    const fs::path dir(fresh.path().toStdString());
+    std::ofstream(dir / "a.txt") << "A";
+    fs::create_directory(dir / "folder");
+    std::ofstream(dir / "folder" / "inner.txt") << "I";
+    fs::create_symlink("a-new.txt", dir / "link");
+
+    ASSERT_TRUE(rename(dir / "a.txt", dir / "a-new.txt").ok());
+    ASSERT_TRUE(rename(dir / "folder", dir / "folder-new").ok());
+    ASSERT_TRUE(rename(dir / "link", dir / "link-new").ok());
+
+    EXPECT_EQ(readPath(dir / "a-new.txt"), "A");
+    EXPECT_EQ(readPath(dir / "folder-new" / "inner.txt"), "I");
+    EXPECT_EQ(fs::read_symlink(dir / "link-new"), "a-new.txt");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "a.txt")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "folder")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "link")));
+  }
+}
+
+TEST_F(FileOpsTest, RenameNeverReplacesWhateverStandsAtTheTarget) {
+  struct Case {
+    const char* name;
+    bool sourceIsFolder;
+    bool targetIsFolder;
+  };
+  const Case cases[] = {{"file onto file", false, false},
+                        {"file onto folder", false, true},
+                        {"folder onto file", true, false},
+                        {"folder onto empty folder", true, true}};
+  for (const auto& [label, rename] : kRenames) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(label) + ": " + c.name);
+      TempDir fresh;
+      const fs::path dir(fresh.path().toStdString());
+      const fs::path from = dir / "from", to = dir / "to";
+      if (c.sourceIsFolder) {
+        fs::create_directory(from);
+        std::ofstream(from / "mark") << "source";
+      } else {
+        std::ofstream(from) << "source";
+      }
+      if (c.targetIsFolder)
+        fs::create_directory(to);
+      else
+        std::ofstream(to) << "target";
+
+      const Result r = rename(from, to);
+      EXPECT_FALSE(r.ok());
+      EXPECT_EQ(readPath(c.sourceIsFolder ? from / "mark" : from), "source");
+      if (c.targetIsFolder)
+        EXPECT_TRUE(fs::is_empty(to));
+      else
+        EXPECT_EQ(readPath(to), "target");
+    }
+  }
+}
+
+TEST_F(FileOpsTest, RenameOfMissingSourceReportsTheSystemError) {
+  EXPECT_EQ(renameNoReplace(at("missing"), at("to")).error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(renameByLinkOrClaim(at("missing"), at("to")).error,
+            std::errc::no_such_file_or_directory);
+}
+
+TEST_F(FileOpsTest, CopiesKeepContentModeAndTimes) {
+  const std::string content(300 * 1024, 'q');
+  const fs::path src = write("src.bin", content);
+  ::chmod(src.c_str(), 0640);
+  const timespec times[2] = {{1000000000, 123456789}, {1200000000, 987654321}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, src.c_str(), times, 0), 0);
+  write("old.bin", "old");
+
+  for (const auto& [label, copy] : kCopies) {
+    SCOPED_TRACE(label);
+    const std::string target = std::string("copy-") + label;
+    ASSERT_TRUE(copy(src, at(target)).ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(at(target).c_str(), &st), 0);
+    EXPECT_EQ(read(target), content);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_mtim.tv_sec, times[1].tv_sec);
+    EXPECT_EQ(st.st_mtim.tv_nsec, times[1].tv_nsec);
+  }
+  ASSERT_TRUE(copyReplace(src, at("old.bin")).ok());
+  EXPECT_EQ(read("old.bin"), content);
+  EXPECT_EQ(names(), (Names{"copy-copyNoReplace", "copy-copyReplace", "old.bin", "src.bin"}));
+}
+
+TEST_F(FileOpsTest, CopyNeverReplacingLeavesAnExistingTargetAlone) {
+  write("src", "new");
+  write("file", "old");
+  fs::create_symlink("elsewhere", at("dangling"));
+
+  EXPECT_EQ(copyNoReplace(at("src"), at("file")).error, std::errc::file_exists);
+  EXPECT_EQ(copyNoReplace(at("src"), at("dangling")).error, std::errc::file_exists);
+
+  EXPECT_EQ(read("file"), "old");
+  EXPECT_FALSE(fs::exists(at("elsewhere"))); // the link was not written through
+  EXPECT_EQ(names(), (Names{"dangling", "file", "src"}));
+}
+
+TEST_F(FileOpsTest, FailedCopiesLeaveTheOldTargetAndNoPartialFile) {
+  const std::string big(256 * 1024, 'b');
+  write("big", big);
+  write("target", "old");
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_EQ(copyReplace(at("big"), at("target")).error, std::errc::file_too_large);
+    EXPECT_EQ(copyNoReplace(at("big"), at("fresh")).error, std::errc::file_too_large);
+  }
+  EXPECT_EQ(read("target"), "old");
+  EXPECT_EQ(names(), (Names{"big", "target"}));
+}
+
+TEST_F(FileOpsTest, CopyRefusesSourcesThatAreNoRegularFile) {
+  write("target", "old");
+  ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+  fs::create_directory(at("folder"));
+
+  for (const auto& [label, copy] : kCopies) {
+    SCOPED_TRACE(label);
+    EXPECT_FALSE(copy(at("fifo"), at("target")).ok()); // must not block on the FIFO
+    EXPECT_FALSE(copy(at("folder"), at("target")).ok());
+    EXPECT_FALSE(copy(at("missing"), at("target")).ok());
+    EXPECT_FALSE(copy(at("target"), at("no-such-folder/copy")).ok());
+  }
+  EXPECT_EQ(read("target"), "old");
+  EXPECT_EQ(names(), (Names{"fifo", "folder", "target"}));
+}
+
+TEST_F(FileOpsTest, LinksAreCopiedAsLinksNeverFollowed) {
+  write("real.txt", "real");
+  fs::create_symlink("real.txt", at("link"));
+  fs::create_symlink("nowhere/at/all", at("dangling"));
+  write("replaced", "old");
+
+  for (const auto& [label, copy] : kCopies) {
+    SCOPED_TRACE(label);
+    const std::string suffix = std::string("-") + label;
+    ASSERT_TRUE(copy(at("link"), at("link" + suffix)).ok());
+    ASSERT_TRUE(copy(at("dangling"), at("dangling" + suffix)).ok());
+    EXPECT_EQ(fs::read_symlink(at("link" + suffix)), "real.txt");
+    EXPECT_EQ(fs::read_symlink(at("dangling" + suffix)), "nowhere/at/all");
+  }
+  ASSERT_TRUE(copyReplace(at("link"), at("replaced")).ok());
+  EXPECT_TRUE(fs::is_symlink(at("replaced")));
+  EXPECT_EQ(read("real.txt"), "real");
+}
+
+TEST_F(FileOpsTest, RemoveTreeNeverFollowsLinksOutOfTheTree) {
+  write("outside/keep.txt", "keep");
+  write("outside-file", "keep");
+  fs::create_directories(at("tree/sub/deeper"));
+  fs::create_directories(at("tree/.hidden"));
+  write("tree/a.txt", "a");
+  write("tree/sub/deeper/b.txt", "b");
+  fs::create_directory_symlink(at("outside"), at("tree/sub/to-outside"));
+  fs::create_symlink(at("outside-file"), at("tree/to-file"));
+  fs::create_directory_symlink(at("outside"), at("link-to-outside"));
+
+  EXPECT_EQ(removeTree(at("link-to-outside")).error, std::errc::not_a_directory);
+  ASSERT_TRUE(removeTree(at("tree")).ok());
+
+  EXPECT_FALSE(fs::exists(fs::symlink_status(at("tree"))));
+  EXPECT_EQ(read("outside/keep.txt"), "keep");
+  EXPECT_EQ(read("outside-file"), "keep");
+  EXPECT_FALSE(removeTree(at("tree")).ok());
+}
+
+TEST_F(FileOpsTest, RemoveFileRemovesTheLinkNotItsTarget) {
+  write("target", "t");
+  fs::create_symlink("target", at("link"));
+  fs::create_directory(at("folder"));
+  ASSERT_TRUE(removeFile(at("link")).ok());
+  EXPECT_FALSE(removeFile(at("folder")).ok());
+  EXPECT_EQ(names(), (Names{"folder", "target"}));
+}
+
+TEST_F(FileOpsTest, KindsAndListingSeeLinksAsLinks) {
+  write("file", "f");
+  write(".hidden", "h");
+  fs::create_directory(at("folder"));
+  fs::create_directory_symlink(at("folder"), at("link"));
+
+  EXPECT_EQ(kindOf(at("file")), EntryKind::File);
+  EXPECT_EQ(kindOf(at("folder")), EntryKind::Folder);
+  EXPECT_EQ(kindOf(at("link")), EntryKind::Symlink);
+  EXPECT_EQ(kindOf(at("missing")), EntryKind::Missing);
+  EXPECT_TRUE(isFolder(at("folder")));
+  EXPECT_FALSE(isFolder(at("link")));
+  fs::create_symlink("nowhere", at("dangling"));
+  EXPECT_TRUE(platform::exists(at("dangling")));
+
+  std::vector<DirEntry> entries;
+  ASSERT_TRUE(listFolder(root, entries).ok());
+  std::vector<std::pair<std::string, EntryKind>> seen;
+  for (const DirEntry& e : entries)
+    seen.emplace_back(e.name, e.kind);
+  std::sort(seen.begin(), seen.end());
+  const std::vector<std::pair<std::string, EntryKind>> expected = {{".hidden", EntryKind::File},
+                                                                   {"dangling", EntryKind::Symlink},
+                                                                   {"file", EntryKind::File},
+                                                                   {"folder", EntryKind::Folder},
+                                                                   {"link", EntryKind::Symlink}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_FALSE(listFolder(at("missing"), entries).ok());
+}
+
+TEST_F(FileOpsTest, CreateFoldersMakesParentsAndAcceptsAnExistingFolder) {
+  EXPECT_TRUE(createFolders(at("a/b/c")).ok());
+  EXPECT_TRUE(fs::is_directory(at("a/b/c")));
+  EXPECT_TRUE(createFolders(at("a/b")).ok());
+  write("a/file", "f");
+  EXPECT_EQ(createFolders(at("a/file")).error, std::errc::file_exists);
+  EXPECT_FALSE(createFolders(at("a/file/below")).ok());
+  EXPECT_EQ(read("a/file"), "f");
+}
+
+TEST_F(FileOpsTest, WriteFileAtomicReplacesWholeAndKeepsModeAndLinks) {
+  const fs::path ini = write("tessaly.ini", "old");
+  ::chmod(ini.c_str(), 0604);
+  ASSERT_TRUE(writeFileAtomic(ini, "new content").ok());
+  std::string back;
+  ASSERT_TRUE(readFile(ini, back).ok());
+  EXPECT_EQ(back, "new content");
+  struct stat st {};
+  ::stat(ini.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+
+  fs::create_symlink("tessaly.ini", at("via-link"));
+  ASSERT_TRUE(writeFileAtomic(at("via-link"), "through the link").ok());
+  EXPECT_TRUE(fs::is_symlink(at("via-link")));
+  EXPECT_EQ(read("tessaly.ini"), "through the link");
+
+  EXPECT_FALSE(writeFileAtomic(at("missing/x.ini"), "x").ok());
+  fs::create_directory(at("folder"));
+  EXPECT_EQ(writeFileAtomic(at("folder"), "x").error, std::errc::is_a_directory);
+  EXPECT_EQ(names(), (Names{"folder", "tessaly.ini", "via-link"}));
+}
+
+TEST_F(FileOpsTest, FileTimesReportTheModificationTime) {
+  const fs::path file = write("f", "x");
+  const timespec times[2] = {{1100000000, 0}, {1300000000, 500}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  FileTimes t;
+  ASSERT_TRUE(fileTimes(file, t).ok());
+  using namespace std::chrono;
+  EXPECT_EQ(duration_cast<nanoseconds>(t.modified.time_since_epoch()).count(),
+            1300000000LL * 1000000000LL + 500);
+  EXPECT_EQ(duration_cast<seconds>(t.accessed.time_since_epoch()).count(), 1100000000LL);
+  EXPECT_FALSE(fileTimes(at("missing"), t).ok());
+}
