@@ -76,9 +76,9 @@ TFDropFrm::~TFDropFrm() = default;
 
 void TFDropFrm::create() {
   deps_.drops.resetZone();
-  const PanelGeometry g = deps_.store.readGeometry();
-  FD_left = g.left;
-  QRect r(g.left, g.top, g.width, std::max(g.height, PanelPlacement::kMinHeight));
+  const WindowGeometry g = deps_.store.readGeometry();
+  FD_left = g.Left;
+  QRect r(g.Left, g.Top, g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
   Trns_Num = deps_.store.readTrnsNum();
   FDWidthOrg = r.width();
   FDHeightOrg = r.height();
@@ -93,13 +93,13 @@ bool TFDropFrm::showPanel() {
     if (size() != QSize(FDWidthOrg, FDHeightOrg))
       resize(FDWidthOrg, FDHeightOrg);
   } else {
-    const PanelGeometry g = deps_.store.readGeometry();
-    move(g.left, g.top);
-    FD_left = g.left;
+    const WindowGeometry g = deps_.store.readGeometry();
+    move(g.Left, g.Top);
+    FD_left = g.Left;
   }
   if (!s.BoxSize_Flg) {
-    const PanelGeometry g = deps_.store.readGeometry();
-    resize(g.width, std::max(g.height, PanelPlacement::kMinHeight));
+    const WindowGeometry g = deps_.store.readGeometry();
+    resize(g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
   }
   show();
   QPointer<TFDropFrm> self(this);

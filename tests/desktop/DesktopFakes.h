@@ -38,20 +38,20 @@ struct FixedScreen {
 // The panel's keys, kept in memory; every write is recorded.
 class MemoryPanelStore : public PanelStore {
 public:
-  PanelGeometry geometry;
+  WindowGeometry geometry = TDropSettings::DropPanelDefaults;
   int trnsNum = 25;
   QStringList writes;
 
-  PanelGeometry readGeometry() override { return geometry; }
+  WindowGeometry readGeometry() override { return geometry; }
   int readTrnsNum() override { return trnsNum; }
   void writePosition(int left, int top) override {
-    geometry.left = left;
-    geometry.top = top;
+    geometry.Left = left;
+    geometry.Top = top;
     writes << QStringLiteral("position");
   }
   void writeSize(int width, int height) override {
-    geometry.width = width;
-    geometry.height = height;
+    geometry.Width = width;
+    geometry.Height = height;
     writes << QStringLiteral("size");
   }
   void writeTrnsNum(int value) override {

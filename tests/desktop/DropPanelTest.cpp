@@ -22,7 +22,7 @@ protected:
     settings.HDCmbBx[0] = 1;
     settings.FTCmbBx1 = 2;
     settings.FTCmbBx2 = QStringLiteral("_yymmdd");
-    store.geometry.height = 245; // a zone container 240 high
+    store.geometry.Height = 245; // a zone container 240 high
   }
   void TearDown() override {
     control.closePanel();
@@ -255,8 +255,8 @@ TEST_F(DropPanelTest, PlaceAndSizeAreStoredUnlessFixed) {
     panel->close();
     store.writes.removeDuplicates();
     EXPECT_EQ(store.writes, r.writes);
-    EXPECT_EQ(store.geometry.left == 300, !r.fixedPos);
-    EXPECT_EQ(store.geometry.width == 160, !r.fixedSize);
+    EXPECT_EQ(store.geometry.Left == 300, !r.fixedPos);
+    EXPECT_EQ(store.geometry.Width == 160, !r.fixedSize);
     store.geometry = {50, 50, 150, 245};
   }
 }
@@ -280,12 +280,12 @@ TEST_F(DropPanelTest, PanelOpensOnTheScreenAndFollowsMonitorChanges) {
 
   control.toggle();
   EXPECT_FALSE(control.exists());
-  EXPECT_EQ(store.geometry.left, 1770);
+  EXPECT_EQ(store.geometry.Left, 1770);
 
   control.toggle(true); // at the origin
   EXPECT_EQ(control.panel()->pos(), QPoint(100, 100));
   control.closePanel();
-  EXPECT_EQ(QPoint(store.geometry.left, store.geometry.top), QPoint(100, 100));
+  EXPECT_EQ(QPoint(store.geometry.Left, store.geometry.Top), QPoint(100, 100));
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 #include "DropPanelControl.h"
 #include "DropZone.h"
 #include "DrpActions.h"
+#include "IniAppStore.h"
+#include "IniPanelStore.h"
 #include "RecordingUserPort.h"
 #include "TFDropFrm.h"
 #include "TFrmDrpMain.h"
+#include "TempDir.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,15 +32,10 @@ protected:
   }
 
   std::unique_ptr<TFrmDrpMain> start() {
-    DesktopServices services{settings,
-                             store,
-                             panelStore,
-                             drops,
-                             user,
-                             question,
-                             screen.environment(),
-                             [this] { return trayAvailable; },
-                             {}};
+    DesktopServices services{
+        settings, store,    panelStore,           drops,
+        user,     question, screen.environment(), [this] { return trayAvailable; },
+        {}};
     auto window = std::make_unique<TFrmDrpMain>(services);
     QObject::connect(window.get(), &TFrmDrpMain::programEnded, [this] { ended = true; });
     window->startUp();
@@ -265,6 +263,66 @@ TEST_F(LifecycleTest, FirstShowingAfterATrayStartRestoresTheSavedPlaceOnce) {
   w->move(30, 40);
   w->NormalFrmExecute();
   EXPECT_EQ(w->pos(), QPoint(30, 40));
+}
+
+} // namespace
+
+namespace {
+
+// The same window over the real ini file of a fresh per-user folder.
+class IniLifecycleTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApplication();
+    folder = home.mkdir(QStringLiteral("Orvanti/Brisken(x64)"));
+    env.xdgConfigHome = home.path();
+    env.xdgConfigDirs = home.file(QStringLiteral("nowhere"));
+    env.home = home.path();
+    env.exeDirPath = home.path() + QLatin1Char('/');
+    env.isWritable = [](const QString&) { return false; };
+  }
+  QString ini() const {
+    return QString::fromUtf8(home.read(QStringLiteral("Orvanti/Brisken(x64)/tessaly.ini")));
+  }
+
+  TempDir home;
+  QString folder;
+  DataFolders::Environment env;
+  TDropSettings settings;
+  RecordingUserPort user;
+  QueuedQuestion question;
+  FixedScreen screen;
+};
+
+TEST_F(IniLifecycleTest, TogglesReachTheIniFileAtOnceAndClosingWritesTheRecord) {
+  IniAppStore store(env);
+  IniPanelStore panelStore(settings);
+  RecordingDropPort drops;
+  TFrmDrpMain w({settings,
+                 store,
+                 panelStore,
+                 drops,
+                 user,
+                 question,
+                 screen.environment(),
+                 [] { return true; },
+                 {}});
+  w.startUp();
+  EXPECT_EQ(settings.IniFilePath, folder + QStringLiteral("/tessaly.ini"));
+
+  w.actions().StayONTop->trigger();
+  EXPECT_TRUE(ini().contains(QStringLiteral("FormStyle=0")));
+  w.actions().StayONTop->trigger();
+  EXPECT_TRUE(ini().contains(QStringLiteral("FormStyle=1")));
+  EXPECT_FALSE(ini().contains(QStringLiteral("[Condition]"))) << "only the flag is written";
+
+  w.move(200, 210);
+  w.close();
+  const QString text = ini();
+  EXPECT_TRUE(text.contains(QStringLiteral("Left=200")));
+  EXPECT_LT(text.indexOf(QStringLiteral("[Window]")), text.indexOf(QStringLiteral("[Condition]")));
+  EXPECT_LT(text.indexOf(QStringLiteral("[Condition]")),
+            text.indexOf(QStringLiteral("[FullColor]")));
 }
 
 } // namespace
