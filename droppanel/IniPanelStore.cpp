@@ -6,9 +6,13 @@ namespace {
 constexpr auto kPanel = WindowIni::Window::DropPanel;
 }
 
-WindowGeometry IniPanelStore::readGeometry() { return WindowIni::readGeometry(settings_, kPanel); }
+WindowGeometry IniPanelStore::readGeometry() {
+  return WindowIni::readGeometry(settings_, kPanel);
+}
 
-int IniPanelStore::readTrnsNum() { return WindowIni::readPanelTrnsNum(settings_); }
+int IniPanelStore::readTrnsNum() {
+  return WindowIni::readPanelTrnsNum(settings_);
+}
 
 void IniPanelStore::writePosition(int left, int top) {
   WindowIni::writePosition(settings_, kPanel, left, top);
@@ -18,4 +22,6 @@ void IniPanelStore::writeSize(int width, int height) {
   WindowIni::writeSize(settings_, kPanel, width, height);
 }
 
-void IniPanelStore::writeTrnsNum(int trnsNum) { WindowIni::writePanelTrnsNum(settings_, trnsNum); }
+void IniPanelStore::writeTrnsNum(int trnsNum) {
+  WindowIni::writePanelTrnsNum(settings_, trnsNum);
+}
