@@ -3,10 +3,13 @@
 #include "AppIcon.h"
 #include "AppStore.h"
 #include "BilingualText.h"
+#include "DispatcherDropPort.h"
+#include "DropDispatcher.h"
 #include "DropPanelControl.h"
 #include "DrpActions.h"
 #include "FooterTab.h"
 #include "HeaderTab.h"
+#include "PropertyCheckPort.h"
 #include "PropertyTab.h"
 #include "QuestionPort.h"
 #include "TDropSettings.h"
@@ -110,7 +113,11 @@ void TFrmDrpMain::buildWindow() {
   statusBar()->addWidget(first);
   statusBar()->addWidget(new QLabel(statusBar()), 1);
 
-  panels_ = new DropPanelControl(settings_, services_.panelStore, services_.drops, services_.user,
+  propertyCheck_ = services_.makePropertyCheck();
+  dispatcher_ = std::make_unique<DropDispatcher>(
+      NamingContext{settings_, services_.user, *propertyCheck_, systemClock()});
+  dropPort_ = std::make_unique<DispatcherDropPort>(*dispatcher_, services_.dropFinished);
+  panels_ = new DropPanelControl(settings_, services_.panelStore, *dropPort_, services_.user,
                                  services_.env, this);
   panels_->setPopupMenu(actions_->PopupMenu1());
   connect(panels_, &DropPanelControl::existsChanged, this, &TFrmDrpMain::syncChecks);

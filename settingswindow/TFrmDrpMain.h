@@ -4,6 +4,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class DispatcherDropPort;
+class DropDispatcher;
 class DropPanelControl;
 class DrpActions;
 class QTabWidget;
@@ -36,6 +40,8 @@ public:
   DropPanelControl& panels() const { return *panels_; }
   TrayIcon& tray() const { return *tray_; }
   QTabWidget* pages() const { return pages_; }
+  PropertyCheckPort& propertyCheck() const { return *propertyCheck_; }
+  DropDispatcher& dispatcher() const { return *dispatcher_; }
 
 signals:
   // The close went through: the program ends.
@@ -66,6 +72,9 @@ private:
 
   DesktopServices services_;
   TDropSettings& settings_;
+  std::unique_ptr<PropertyCheckPort> propertyCheck_;
+  std::unique_ptr<DropDispatcher> dispatcher_;
+  std::unique_ptr<DispatcherDropPort> dropPort_;
   DrpActions* actions_ = nullptr;
   DropPanelControl* panels_ = nullptr;
   TrayIcon* tray_ = nullptr;

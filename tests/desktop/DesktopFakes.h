@@ -1,9 +1,11 @@
 #pragma once
 
 #include "AppStore.h"
+#include "DesktopServices.h"
 #include "PanelDropPort.h"
 #include "PanelEnvironment.h"
 #include "PanelStore.h"
+#include "PropertyCheckPort.h"
 #include "QuestionPort.h"
 #include "TDropSettings.h"
 
@@ -118,3 +120,33 @@ public:
     return a;
   }
 };
+
+// A property report that only notes what it was asked.
+class RecordingPropertyCheck : public PropertyCheckPort {
+public:
+  QStringList checked;
+  bool windowOpen = false;
+
+  void filePropertyCheck(int bxNo, const QString& fileName) override {
+    checked << QStringLiteral("%1 %2").arg(bxNo).arg(fileName);
+    windowOpen = true;
+  }
+  bool propertyWindowExists() const override { return windowOpen; }
+  void closePropertyWindow() override { windowOpen = false; }
+};
+
+inline DesktopServices testServices(TDropSettings& settings, AppStore& store,
+                                    PanelStore& panelStore, UserPort& user, QuestionPort& question,
+                                    const PanelEnvironment& env,
+                                    TrayIcon::Availability trayAvailable) {
+  return {settings,
+          store,
+          panelStore,
+          user,
+          question,
+          env,
+          std::move(trayAvailable),
+          {},
+          [] { return std::make_unique<RecordingPropertyCheck>(); },
+          {}};
+}

@@ -1,4 +1,5 @@
 #include "DesktopFakes.h"
+#include "DropDispatcher.h"
 #include "DropPanelControl.h"
 #include "DropZone.h"
 #include "DrpActions.h"
@@ -10,8 +11,11 @@
 #include "TempDir.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -32,11 +36,9 @@ protected:
   }
 
   std::unique_ptr<TFrmDrpMain> start() {
-    DesktopServices services{
-        settings, store,    panelStore,           drops,
-        user,     question, screen.environment(), [this] { return trayAvailable; },
-        {}};
-    auto window = std::make_unique<TFrmDrpMain>(services);
+    auto window = std::make_unique<TFrmDrpMain>(testServices(settings, store, panelStore, user,
+                                                             question, screen.environment(),
+                                                             [this] { return trayAvailable; }));
     QObject::connect(window.get(), &TFrmDrpMain::programEnded, [this] { ended = true; });
     window->startUp();
     return window;
@@ -53,7 +55,6 @@ protected:
   TDropSettings settings;
   RecordingAppStore store;
   MemoryPanelStore panelStore;
-  RecordingDropPort drops;
   RecordingUserPort user;
   QueuedQuestion question;
   FixedScreen screen;
@@ -297,16 +298,8 @@ protected:
 TEST_F(IniLifecycleTest, TogglesReachTheIniFileAtOnceAndClosingWritesTheRecord) {
   IniAppStore store(env);
   IniPanelStore panelStore(settings);
-  RecordingDropPort drops;
-  TFrmDrpMain w({settings,
-                 store,
-                 panelStore,
-                 drops,
-                 user,
-                 question,
-                 screen.environment(),
-                 [] { return true; },
-                 {}});
+  TFrmDrpMain w(testServices(settings, store, panelStore, user, question, screen.environment(),
+                             [] { return true; }));
   w.startUp();
   EXPECT_EQ(settings.IniFilePath, folder + QStringLiteral("/tessaly.ini"));
 
@@ -323,6 +316,34 @@ TEST_F(IniLifecycleTest, TogglesReachTheIniFileAtOnceAndClosingWritesTheRecord) 
   EXPECT_LT(text.indexOf(QStringLiteral("[Window]")), text.indexOf(QStringLiteral("[Condition]")));
   EXPECT_LT(text.indexOf(QStringLiteral("[Condition]")),
             text.indexOf(QStringLiteral("[FullColor]")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ADropOnTheProgramsPanelRenamesTheFilesOnDisk) {
+  TempDir files;
+  const QString a = files.write(QStringLiteral("a.txt"));
+  const QString b = files.write(QStringLiteral("b.txt"));
+  withPanelAtStart();
+  stored.FldChkBx[8] = true; // footer zone 9 shown too, not used
+  auto w = start();
+  TFDropFrm* panel = w->panels().panel();
+  ASSERT_NE(panel, nullptr);
+  const QPoint at = panel->zone(1)->geometry().center() + panel->container()->pos();
+
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &enter);
+  EXPECT_EQ(w->dispatcher().bxNo(), 1);
+  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &drop);
+
+  EXPECT_EQ(files.entries(),
+            QStringList({QStringLiteral("「秘」_a.txt"), QStringLiteral("「秘」_b.txt")}));
+  EXPECT_TRUE(user.messages.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "DesktopFakes.h"
 #include "SingleInstance.h"
+#include "DesktopFakes.h"
 #include "TempDir.h"
 
 #include <QFile>
@@ -34,8 +34,8 @@ TEST(SingleInstance, TheLockOfAProgramThatIsGoneIsTakenOver) {
   ASSERT_TRUE(gone.waitForStarted());
   const qint64 pid = gone.processId();
   ASSERT_TRUE(gone.waitForFinished());
-  const QByteArray lock = QByteArray::number(pid) + "\ntessaly\n" +
-                          QSysInfo::machineHostName().toUtf8() + "\n";
+  const QByteArray lock =
+      QByteArray::number(pid) + "\ntessaly\n" + QSysInfo::machineHostName().toUtf8() + "\n";
   folder.write(QStringLiteral("Vantor_Mutex.lock"), lock);
   folder.write(QStringLiteral("Vantor_Mutex.socket"));
 
