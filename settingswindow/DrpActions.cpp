@@ -93,7 +93,9 @@ void DrpActions::fillToolBar(QToolBar* bar) {
     bar->addAction(action);
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
     button->setObjectName(name);
-    button->setFixedSize(56, 37);
+    // Wider where the caption needs it: a font other than the designed one
+    // may not fit the designed width.
+    button->setMinimumSize(56, 37);
   };
   QAction* panel = mirror(FDropWShow, tr("パネル表示"));
   panel->setToolTip(tr("Drop パネル表示をON/OFFします"));

@@ -3,12 +3,15 @@
 #include "BilingualText.h"
 #include "TDropSettings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QProgressDialog>
 
 namespace {
 const BilingualText kCopying{u"フォルダーをコピーしています", u"Copying the folder"};
 const BilingualText kCancel{u"キャンセル", u"Cancel"};
+const BilingualText kYes{u"はい(&Y)", u"&Yes"};
+const BilingualText kNo{u"いいえ(&N)", u"&No"};
 } // namespace
 
 GuiUserPort::GuiUserPort(const TDropSettings& settings)
@@ -27,6 +30,10 @@ int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
   // the panel, which may float above every other window.
   QMessageBox box(icon, title(), text, buttons);
   box.setDefaultButton(defaultButton);
+  if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+    yes->setText(kYes.in(settings_.LangNum));
+  if (QAbstractButton* no = box.button(QMessageBox::No))
+    no->setText(kNo.in(settings_.LangNum));
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   return box.exec();
 }

@@ -182,6 +182,9 @@ void TFrmDrpMain::startUp() {
     settings_.FirstTimeFlg = false;
     shown_ = true;
   }
+  // The panel floats above the settings window shown after it.
+  if (panels_->exists())
+    panels_->panel()->raise();
   syncChecks();
 }
 

@@ -15,8 +15,11 @@
 #include <deque>
 #include <memory>
 
-// One application object for every GUI test of the process.
+// One application object for every GUI test of the process, off screen
+// unless the caller chose a platform.
 inline void ensureApplication() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "tessaly-test";
   static char* argv[] = {name, nullptr};
