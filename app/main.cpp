@@ -7,8 +7,8 @@
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "SingleInstance.h"
-#include "TFPrptyFrm.h"
 #include "TDropSettings.h"
+#include "TFPrptyFrm.h"
 #include "TFrmDrpMain.h"
 
 #include <QApplication>
@@ -18,7 +18,8 @@
 namespace {
 
 int startFailure() {
-  QMessageBox::critical(nullptr, GuiUserPort::title(), QStringLiteral("プログラムを起動できません。"));
+  QMessageBox::critical(nullptr, GuiUserPort::title(),
+                        QStringLiteral("プログラムを起動できません。"));
   return 1;
 }
 

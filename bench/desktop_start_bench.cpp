@@ -97,8 +97,7 @@ int main(int argc, char* argv[]) {
   QTextStream out(stdout);
   const double t = median(ourMs), b = median(baseMs);
   out << "start to panel painted (median of " << rounds << "): tessaly " << t
-      << " ms, minimal window " << b << " ms, ratio " << (b > 0 ? t / b : 0)
-      << " (goal <= 1.5)\n";
+      << " ms, minimal window " << b << " ms, ratio " << (b > 0 ? t / b : 0) << " (goal <= 1.5)\n";
   out << "idle RSS: tessaly " << median(ourMb) << " MB (goal <= 60), minimal window "
       << median(baseMb) << " MB\n";
   return 0;
