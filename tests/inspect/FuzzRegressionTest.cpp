@@ -38,8 +38,7 @@ TEST(FuzzRegressions, CompoundFileInputsFindNothing) {
 
 TEST(FuzzRegressions, ShellLinkInputsGiveTheClearedRecord) {
   const QFileInfoList files = inputs(QStringLiteral("shell_link"));
-  if (files.isEmpty())
-    GTEST_SKIP() << "no shell link has broken a reader yet";
+  ASSERT_FALSE(files.isEmpty());
   for (const QFileInfo& file : files) {
     const TLinkFileInfo info = GetLinkFileInfo(file.filePath());
     EXPECT_TRUE(info.Filename.isEmpty() && info.WorkDir.isEmpty() && info.Arguments.isEmpty() &&
