@@ -9,7 +9,6 @@ namespace {
 constexpr quint32 EndOfChain = 0xFFFFFFFE;
 constexpr quint32 FreeSector = 0xFFFFFFFF;
 constexpr quint32 FatSector = 0xFFFFFFFD;
-constexpr int SectorSize = 512;
 constexpr int MiniSectorSize = 64;
 constexpr int Cutoff = 4096;
 
@@ -66,7 +65,11 @@ CompoundFileWriter& CompoundFileWriter::addStorage(const QString& name) {
   return *this;
 }
 
+CompoundFileWriter::CompoundFileWriter(int majorVersion)
+    : majorVersion_(majorVersion) {}
+
 QByteArray CompoundFileWriter::build() const {
+  const int SectorSize = majorVersion_ == 4 ? 4096 : 512;
   // Place the small streams in the mini stream, the others in sectors.
   QByteArray miniStream;
   std::vector<quint32> miniFat;
@@ -124,9 +127,11 @@ QByteArray CompoundFileWriter::build() const {
   QByteArray header(SectorSize, '\0');
   header.replace(0, 8, QByteArray::fromHex("D0CF11E0A1B11AE1"));
   put16(header, 0x18, 0x3E);
-  put16(header, 0x1A, 3);
+  put16(header, 0x1A, static_cast<quint16>(majorVersion_));
   put16(header, 0x1C, 0xFFFE);
-  put16(header, 0x1E, 9);
+  put16(header, 0x1E, majorVersion_ == 4 ? 12 : 9);
+  if (majorVersion_ == 4)
+    put32(header, 0x28, directorySectors);
   put16(header, 0x20, 6);
   put32(header, 0x2C, fatSectors);
   put32(header, 0x30, directoryStart);

@@ -225,18 +225,26 @@ TEST_F(ReadPropertySetsTest, EightBitTitleFollowsTheDeclaredCodePage) {
   }
 }
 
-TEST_F(ReadPropertySetsTest, SummaryLargerThanTheMiniStreamCutoffIsRead) {
+// Streams of 4096 bytes and more live in regular sectors, smaller ones in the
+// mini stream; version 4 files have 4096-byte sectors.
+TEST_F(ReadPropertySetsTest, ReadsStreamsFromMiniAndRegularSectorsOfBothVersions) {
   const QByteArray comment(6000, 'c');
   PropertySetWriter summary;
   summary.section(SummaryFmtid).text8(2, "Big").text8(6, comment);
-  const QString path =
-      writeCompound(QStringLiteral("big.doc"), CompoundFileWriter()
-                                                   .addStream(QStringLiteral("small"), "s")
-                                                   .addStream(SummaryStream, summary.stream()));
+  PropertySetWriter docSummary;
+  docSummary.section(DocSummaryFmtid).text8(15, "Small Co");
+  for (int version : {3, 4}) {
+    const QString path = writeCompound(QStringLiteral("v%1.doc").arg(version),
+                                       CompoundFileWriter(version)
+                                           .addStream(QStringLiteral("small"), "s")
+                                           .addStream(SummaryStream, summary.stream())
+                                           .addStream(DocSummaryStream, docSummary.stream()));
 
-  const StepResult run = readSets(path);
-  EXPECT_EQ(run.atBlock.TitleStr, QStringLiteral("Big"));
-  EXPECT_EQ(run.atBlock.commentStr, QString::fromLatin1(comment));
+    const StepResult run = readSets(path);
+    EXPECT_EQ(run.atBlock.TitleStr, QStringLiteral("Big")) << version;
+    EXPECT_EQ(run.atBlock.commentStr, QString::fromLatin1(comment)) << version;
+    EXPECT_EQ(run.atBlock.kaisyaStr, QStringLiteral("Small Co")) << version;
+  }
 }
 
 TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
