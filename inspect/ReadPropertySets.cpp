@@ -127,7 +127,12 @@ QString valueText(const PropertySet& set, const ValueLine& line) {
 
 void readSets(QIODevice& device, ReportValues& values, ReportSink& sink,
               const std::function<void()>& addPropertyBlock, bool& found) {
-  const CompoundFile storage(device);
+  CompoundFile storage(device);
+  QStringList names{propertySetStreamName(SummaryInformation),
+                    propertySetStreamName(DocSummaryInformation)};
+  for (const FurtherSet& further : FurtherSets)
+    names << propertySetStreamName(QUuid(further.fmtid));
+  storage.preloadRootEntries(names);
 
   bool summaryFound = false;
   if (const auto set = openSet(storage, SummaryInformation)) {

@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -167,9 +168,9 @@ CompoundFile::Entry CompoundFile::entry(uint32_t index) const {
   return e;
 }
 
-// Walks the whole tree of the root's children instead of trusting its order:
-// writers do not all keep the tree sorted.
-std::optional<CompoundFile::Entry> CompoundFile::findRootChild(const QString& name) const {
+// Visits the root's children until `visit` returns false. The whole tree is
+// walked instead of trusting its order: writers do not all keep it sorted.
+void CompoundFile::walkRootChildren(const std::function<bool(const Entry&)>& visit) const {
   const size_t entryCount = directorySectors_.size() * (sectorSize_ / DirectoryEntrySize);
   std::vector<bool> seen(entryCount);
   std::vector<uint32_t> pending{entry(0).child};
@@ -181,14 +182,44 @@ std::optional<CompoundFile::Entry> CompoundFile::findRootChild(const QString& na
     if (index >= entryCount || seen[index])
       throw FormatError("broken directory tree");
     seen[index] = true;
-    Entry e = entry(index);
-    if ((e.type == StreamEntry || e.type == StorageEntry) &&
-        e.name.compare(name, Qt::CaseInsensitive) == 0)
-      return e;
+    const Entry e = entry(index);
+    if ((e.type == StreamEntry || e.type == StorageEntry) && !visit(e))
+      return;
     pending.push_back(e.left);
     pending.push_back(e.right);
   }
-  return std::nullopt;
+}
+
+void CompoundFile::preloadRootEntries(const QStringList& names) {
+  std::map<QString, std::optional<Entry>> found;
+  for (const QString& name : names)
+    found.emplace(name.toCaseFolded(), std::nullopt);
+  try {
+    walkRootChildren([&](const Entry& e) {
+      const auto it = found.find(e.name.toCaseFolded());
+      if (it != found.end() && !it->second)
+        it->second = e;
+      return true;
+    });
+  } catch (const FormatError&) {
+    // Names met before the break stay known; the others are looked up on
+    // their own, and fail there as they would without this walk.
+    std::erase_if(found, [](const auto& item) { return !item.second; });
+  }
+  preloaded_ = std::move(found);
+}
+
+std::optional<CompoundFile::Entry> CompoundFile::findRootChild(const QString& name) const {
+  const auto known = preloaded_.find(name.toCaseFolded());
+  if (known != preloaded_.end())
+    return known->second;
+  std::optional<Entry> match;
+  walkRootChildren([&](const Entry& e) {
+    if (e.name.compare(name, Qt::CaseInsensitive) == 0)
+      match = e;
+    return !match;
+  });
+  return match;
 }
 
 CompoundFile::EntryKind CompoundFile::rootEntryKind(const QString& name) const {

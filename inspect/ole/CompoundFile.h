@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,6 +23,10 @@ public:
   // Reads the header and the sector tables. Throws FormatError when the
   // device does not hold a compound file.
   explicit CompoundFile(QIODevice& device);
+
+  // Finds these names below the root in one walk of the directory, so that
+  // looking them up later costs no further walk.
+  void preloadRootEntries(const QStringList& names);
 
   enum class EntryKind { Absent, Stream, Storage };
   // What the root storage holds under this name (compared ignoring case).
@@ -46,6 +53,7 @@ private:
   QByteArray readSector(uint32_t sector) const;
   std::vector<uint32_t> chain(uint32_t start, size_t wanted) const;
   Entry entry(uint32_t index) const;
+  void walkRootChildren(const std::function<bool(const Entry&)>& visit) const;
   std::optional<Entry> findRootChild(const QString& name) const;
   uint32_t miniFatNext(uint32_t miniSector) const;
   QByteArray readRegular(uint32_t start, uint64_t size) const;
@@ -62,6 +70,7 @@ private:
   std::vector<uint32_t> miniFatSectors_;
   std::vector<uint32_t> miniStreamSectors_;
   uint64_t miniStreamSize_ = 0;
+  std::map<QString, std::optional<Entry>> preloaded_; // by case-folded name
   mutable uint32_t cachedSector_ = 0xFFFFFFFF;
   mutable QByteArray cachedSectorData_;
 };
