@@ -1,5 +1,5 @@
-#include "DesktopFakes.h"
 #include "GuiUserPort.h"
+#include "DesktopFakes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(GuiUserPortTest, MessagesAreCentredBoxesCaptionedWithTheApplicationTitle) {
-  const SeenBox seen = withAnswer(QStringLiteral("OK"), [this] { port.message(QStringLiteral("x")); });
+  const SeenBox seen =
+      withAnswer(QStringLiteral("OK"), [this] { port.message(QStringLiteral("x")); });
   EXPECT_EQ(seen.title, QStringLiteral("Tandem Panel"));
   EXPECT_EQ(seen.text, QStringLiteral("x"));
   const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
@@ -67,9 +68,8 @@ TEST_F(GuiUserPortTest, MessagesAreCentredBoxesCaptionedWithTheApplicationTitle)
 
 TEST_F(GuiUserPortTest, QuestionsNameTheirButtonsInTheInterfaceLanguage) {
   bool answer = false;
-  SeenBox seen = withAnswer(QStringLiteral("はい(&Y)"), [&] {
-    answer = port.ask(QStringLiteral("q"), false);
-  });
+  SeenBox seen = withAnswer(QStringLiteral("はい(&Y)"),
+                            [&] { answer = port.ask(QStringLiteral("q"), false); });
   EXPECT_TRUE(answer);
   EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
   EXPECT_EQ(seen.defaultButton, QStringLiteral("いいえ(&N)"));
