@@ -8,12 +8,10 @@ PropertyChecker::PropertyChecker(const TDropSettings& settings, UserPort& user,
     , user_(user)
     , readers_(std::move(readers)) {}
 
+// The window goes with the program without a close: its place is written
+// only when the user or the drop dispatch closes it.
 PropertyChecker::~PropertyChecker() {
-  if (TFPrptyFrm* window = window_) {
-    window_.clear();
-    window->disconnect();
-    window->close();
-  }
+  delete window_.data();
 }
 
 void PropertyChecker::filePropertyCheck(int /*bxNo*/, const QString& fileName) {
@@ -22,11 +20,9 @@ void PropertyChecker::filePropertyCheck(int /*bxNo*/, const QString& fileName) {
     // A closing window is as good as gone: the next check opens a new one.
     QObject::connect(window_, &TFPrptyFrm::closed, window_, [this] { window_.clear(); });
   }
-  // A guard: the run may let events run, and one of them may close the window.
-  QPointer<TFPrptyFrm> window = window_;
-  window->show();
-  window->raise();
-  window->UpdateFileSummary(fileName);
+  window_->show();
+  window_->raise();
+  window_->UpdateFileSummary(fileName);
 }
 
 void PropertyChecker::closePropertyWindow() {

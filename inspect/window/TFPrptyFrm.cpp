@@ -2,7 +2,7 @@
 
 #include "PdfInfoPath.h"
 #include "TDropSettings.h"
-#include "WindowPcGeometry.h"
+#include "WindowIni.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -127,7 +127,8 @@ QWidget* TFPrptyFrm::buildMemo() {
 }
 
 void TFPrptyFrm::placeFromIni() {
-  const WindowPcGeometry stored = WindowPcGeometry::read(settings_.IniFilePath);
+  const WindowGeometry stored =
+      WindowIni::readGeometry(settings_, WindowIni::Window::PropertyWindow);
   int left = stored.Left;
   // Only the horizontal position is pulled back onto the desktop (all monitors together).
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -156,8 +157,8 @@ void TFPrptyFrm::closeEvent(QCloseEvent* event) {
     closing_ = true;
     // Own size without the window manager's frame, so that the window keeps
     // its size from one opening to the next.
-    const WindowPcGeometry now{x(), y(), width(), height()};
-    now.write(settings_.IniFilePath);
+    WindowIni::writeGeometry(settings_, WindowIni::Window::PropertyWindow,
+                             {x(), y(), width(), height()});
     emit closed();
     if (runs_ == 0)
       deleteLater();

@@ -4,7 +4,7 @@
 #include "TDropSettings.h"
 #include "TFPrptyFrm.h"
 #include "TempDir.h"
-#include "WindowPcGeometry.h"
+#include "WindowIni.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -111,7 +111,8 @@ TEST_F(PropertyWindowTest, CloseWritesTheGeometryAndTheNextWindowStartsAfresh) {
   closeWindow();
   EXPECT_FALSE(checker->propertyWindowExists());
 
-  const WindowPcGeometry stored = WindowPcGeometry::read(settings.IniFilePath);
+  const WindowGeometry stored =
+      WindowIni::readGeometry(settings, WindowIni::Window::PropertyWindow);
   EXPECT_EQ(QRect(stored.Left, stored.Top, stored.Width, stored.Height), QRect(120, 90, 410, 350));
   EXPECT_TRUE(dir.read(QStringLiteral("tessaly.ini")).startsWith("[Window]\nLeft=7\n"));
 

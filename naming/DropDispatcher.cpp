@@ -1,0 +1,90 @@
+#include "DropDispatcher.h"
+
+#include "FileActions.h"
+#include "FileNameTrns.h"
+#include "Placeholder.h"
+#include "TrimBlanks.h"
+
+#include <exception>
+
+DropDispatcher::DropDispatcher(const NamingContext& context)
+    : context_(context) {}
+
+void DropDispatcher::zoneEntered(int zone) {
+  if (zone >= 1 && zone <= 9)
+    BX_No = zone;
+}
+
+void DropDispatcher::drop(const QStringList& paths) {
+  bool closeFlag = false;
+  for (const QString& delivered : paths) {
+    const QString path = longForm(delivered);
+    try {
+      runZone(path);
+    } catch (const std::exception& e) {
+      context_.user.errorMessage(QString::fromLocal8Bit(e.what()));
+    }
+    closeFlag = closeFlag || closesPropertyWindow();
+    if (closeFlag && context_.property.propertyWindowExists())
+      context_.property.closePropertyWindow();
+  }
+}
+
+void DropDispatcher::runZone(const QString& path) {
+  const TDropSettings& s = context_.settings;
+  switch (BX_No) {
+  case 1:
+  case 2:
+  case 3:
+  case 4:
+  case 5:
+  case 6:
+    FileNameTrns(context_, BX_No, s.HDCmbBx[size_t(BX_No - 1)], path);
+    break;
+  case 8:
+    checkProperty(path);
+    break;
+  default:
+    break;
+  }
+}
+
+void DropDispatcher::checkProperty(const QString& path) {
+  if (!FileActions::isFolder(path))
+    context_.property.filePropertyCheck(BX_No, path);
+}
+
+// The property window stays open only after an operation that may have
+// written a report into it.
+bool DropDispatcher::closesPropertyWindow() const {
+  const TDropSettings& s = context_.settings;
+  switch (BX_No) {
+  case 1:
+  case 2:
+  case 3:
+  case 4:
+  case 5:
+  case 6:
+    return !(s.HPrpty_Flg && isPlaceholder(s.zoneHeaderItem(BX_No)));
+  case 7:
+    return !s.FPrpty_Flg;
+  case 9:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Linux file systems have no short 8.3 names to expand: every path already
+// is its long form.
+QString DropDispatcher::longForm(const QString& path) {
+  return path;
+}
+
+bool DropDispatcher::zoneHasChoice(const TDropSettings& settings, int zone) {
+  if (zone >= 1 && zone <= 6)
+    return !trimBlanks(settings.zoneHeaderItem(zone)).isEmpty();
+  if (zone == 7)
+    return settings.FTCmbBx1 >= 0 && settings.FTCmbBx1 <= 11;
+  return zone == 8 || zone == 9;
+}
