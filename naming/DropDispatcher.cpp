@@ -2,6 +2,8 @@
 
 #include "FileActions.h"
 #include "FileNameTrns.h"
+#include "FileNameTrns2.h"
+#include "FileNameTrns3.h"
 #include "Placeholder.h"
 #include "TrimBlanks.h"
 
@@ -41,8 +43,14 @@ void DropDispatcher::runZone(const QString& path) {
   case 6:
     FileNameTrns(context_, BX_No, s.HDCmbBx[size_t(BX_No - 1)], path);
     break;
+  case 7:
+    FileNameTrns2(context_, BX_No, s.FTCmbBx1, path);
+    break;
   case 8:
     checkProperty(path);
+    break;
+  case 9:
+    FileNameTrns3(context_, BX_No, s.FTCmbBx2, path);
     break;
   default:
     break;

@@ -39,12 +39,38 @@ Result copyNoReplace(const QString& from, const QString& to) {
   return twoPaths(platform::copyNoReplace, from, to);
 }
 
+Result copyNoReplaceLongTarget(const QString& from, const QString& to) {
+  return platform::withLongPathRetry([&](bool prefixed) {
+    return platform::copyNoReplace(fsPath(from, prefixed),
+                                   fsPath(to, platform::kHasLongPathPrefix));
+  });
+}
+
 Result copyReplace(const QString& from, const QString& to) {
   return twoPaths(platform::copyReplace, from, to);
 }
 
 Result createFolders(const QString& folder) {
   return onePath(platform::createFolders, folder);
+}
+
+Result createFolder(const QString& folder) {
+  return onePath(platform::createFolder, folder);
+}
+
+Result listFolder(const QString& folder, QList<FolderEntry>& entries) {
+  std::vector<platform::DirEntry> found;
+  const Result listed = onePath(
+      [&found](const std::filesystem::path& path) {
+        found.clear();
+        return platform::listFolder(path, found);
+      },
+      folder);
+  entries.clear();
+  entries.reserve(qsizetype(found.size()));
+  for (const platform::DirEntry& entry : found)
+    entries.append({fromFsPath(entry.name).value_or(QString()), entry.kind});
+  return listed;
 }
 
 Result removeFile(const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "FileOps.h"
 
+#include <QList>
 #include <QString>
 
 // The file operations of the renaming zones on QString paths. Each one keeps
@@ -11,12 +12,24 @@ namespace FileActions {
 
 using platform::Result;
 
+struct FolderEntry {
+  QString name; // empty when the name on disk is not valid UTF-8
+  platform::EntryKind kind;
+};
+
 bool exists(const QString& path);
 bool isFolder(const QString& path);
 Result renameNoReplace(const QString& from, const QString& to);
 Result copyNoReplace(const QString& from, const QString& to);
+// As copyNoReplace, but the first attempt already has the long-path prefix in
+// front of the target (not of the source).
+Result copyNoReplaceLongTarget(const QString& from, const QString& to);
 Result copyReplace(const QString& from, const QString& to);
 Result createFolders(const QString& folder);
+// Creates one folder; fails when anything already exists at the path.
+Result createFolder(const QString& folder);
+// Every entry but "." and "..", in the order the file system delivers them.
+Result listFolder(const QString& folder, QList<FolderEntry>& entries);
 Result removeFile(const QString& path);
 Result removeTree(const QString& folder);
 

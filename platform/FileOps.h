@@ -71,6 +71,8 @@ Result copyNoReplace(const fs::path& from, const fs::path& to);
 Result copyReplace(const fs::path& from, const fs::path& to);
 // Creates the folder and its missing parents; success when it already is one.
 Result createFolders(const fs::path& folder);
+// Creates one folder whose parent exists; fails when anything is at the path.
+Result createFolder(const fs::path& folder);
 // Removes one entry that is not a folder (a link itself, never its target).
 Result removeFile(const fs::path& path);
 // Removes a folder with everything below it, never following a symbolic link.

@@ -507,6 +507,10 @@ Result createFolders(const fs::path& folder) {
   return lastError();
 }
 
+Result createFolder(const fs::path& folder) {
+  return ::mkdir(folder.c_str(), 0777) == 0 ? Result{} : lastError();
+}
+
 Result removeFile(const fs::path& path) {
   return ::unlink(path.c_str()) == 0 ? Result{} : lastError();
 }

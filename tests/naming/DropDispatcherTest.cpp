@@ -1,5 +1,6 @@
 #include "DropDispatcher.h"
 #include "NamingFixture.h"
+#include "TestMimeTypes.h"
 
 #include <stdexcept>
 
@@ -172,6 +173,31 @@ TEST_F(DropDispatcherTest, AFailingPathNeverStopsTheNextOne) {
   EXPECT_EQ(user.errors, QStringList{u"reader failed"_s});
   ASSERT_EQ(property.checks.size(), 2);
   EXPECT_EQ(property.checks.last().fileName, at(u"c.pdf"_s));
+}
+
+TEST_F(DropDispatcherTest, FooterZonesRunOnEveryPathWithTheirSettings) {
+  registerTestMimeTypes();
+  context.clock = fixedClock(QDateTime(QDate(2023, 12, 15), QTime(14, 5, 9)));
+  DropDispatcher footers{context};
+  create({{u"a_231201.docx"_s, "a"}, {u"b_231201.docx"_s, "b"}});
+  settings.FTCmbBx1 = 6; // seven characters
+  settings.FPrpty_Flg = true;
+  property.windowOpen = true;
+  footers.zoneEntered(7);
+  footers.drop(paths({u"a_231201.docx"_s, u"b_231201.docx"_s}));
+  EXPECT_EQ(snapshot(), (Files{{u"a.docx"_s, "a"}, {u"b.docx"_s, "b"}}));
+  const QList<RecordingPropertyCheckPort::Check> expected{{7, at(u"a.docx"_s)},
+                                                          {7, at(u"b.docx"_s)}};
+  EXPECT_EQ(property.checks, expected);
+  EXPECT_TRUE(property.windowOpen);
+
+  settings.FTCmbBx2 = u"_yymmdd"_s;
+  footers.zoneEntered(9);
+  footers.drop(paths({u"a.docx"_s, u"b.docx"_s}));
+  EXPECT_EQ(snapshot(), (Files{{u"a_231215.docx"_s, "a"}, {u"b_231215.docx"_s, "b"}}));
+  EXPECT_FALSE(property.windowOpen);
+  EXPECT_EQ(property.checks.size(), 2);
+  EXPECT_TRUE(user.messages.isEmpty());
 }
 
 TEST_F(DropDispatcherTest, ZoneHasChoiceOnlyWithAUsableSetting) {

@@ -311,6 +311,17 @@ TEST_F(FileOpsTest, CreateFoldersMakesParentsAndAcceptsAnExistingFolder) {
   EXPECT_EQ(read("a/file"), "f");
 }
 
+TEST_F(FileOpsTest, CreateFolderClaimsOnlyAFreeName) {
+  EXPECT_TRUE(createFolder(at("new")).ok());
+  EXPECT_TRUE(fs::is_directory(at("new")));
+  write("file", "f");
+  fs::create_symlink(at("nowhere"), at("dangling"));
+  for (const char* taken : {"new", "file", "dangling"})
+    EXPECT_EQ(createFolder(at(taken)).error, std::errc::file_exists) << taken;
+  EXPECT_FALSE(fs::exists(at("nowhere")));
+  EXPECT_EQ(createFolder(at("missing/below")).error, std::errc::no_such_file_or_directory);
+}
+
 TEST_F(FileOpsTest, WriteFileAtomicReplacesWholeAndKeepsModeAndLinks) {
   const fs::path ini = write("tessaly.ini", "old");
   ::chmod(ini.c_str(), 0604);

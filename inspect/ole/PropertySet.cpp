@@ -1,0 +1,142 @@
+#include "PropertySet.h"
+
+#include "BinaryReader.h"
+#include "CodePageText.h"
+
+namespace {
+
+enum VarType : uint16_t {
+  VtEmpty = 0,
+  VtNull = 1,
+  VtI2 = 2,
+  VtI4 = 3,
+  VtBstr = 8,
+  VtI1 = 16,
+  VtUi1 = 17,
+  VtUi2 = 18,
+  VtUi4 = 19,
+  VtI8 = 20,
+  VtUi8 = 21,
+  VtInt = 22,
+  VtUint = 23,
+  VtLpstr = 30,
+  VtLpwstr = 31,
+  VtFiletime = 64,
+};
+
+constexpr uint32_t CodePageProperty = 1;
+constexpr uint64_t StreamHeaderSize = 28;
+constexpr uint64_t SectionEntrySize = 20;
+
+QUuid uuidAt(const BinaryReader& data, uint64_t offset) {
+  const QByteArrayView b = data.bytes(offset + 8, 8);
+  return QUuid(data.u32(offset), data.u16(offset + 4), data.u16(offset + 6),
+               static_cast<uint8_t>(b[0]), static_cast<uint8_t>(b[1]), static_cast<uint8_t>(b[2]),
+               static_cast<uint8_t>(b[3]), static_cast<uint8_t>(b[4]), static_cast<uint8_t>(b[5]),
+               static_cast<uint8_t>(b[6]), static_cast<uint8_t>(b[7]));
+}
+
+} // namespace
+
+std::optional<PropertySet> PropertySet::fromStream(const QByteArray& stream, const QUuid& fmtid) {
+  const BinaryReader data(stream);
+  if (data.u16(0) != 0xFFFE)
+    throw FormatError("property set stream with a wrong byte order mark");
+  const uint32_t sections = data.u32(24);
+  data.require(StreamHeaderSize, uint64_t{sections} * SectionEntrySize);
+
+  for (uint32_t i = 0; i < sections; ++i) {
+    const uint64_t entry = StreamHeaderSize + i * SectionEntrySize;
+    if (uuidAt(data, entry) != fmtid)
+      continue;
+    const uint32_t offset = data.u32(entry + 16);
+    // A section may claim more than the stream holds; it is then read only
+    // as far as the stream goes.
+    const uint64_t available =
+        static_cast<uint64_t>(stream.size()) - std::min<uint64_t>(offset, stream.size());
+    const uint64_t size = std::min<uint64_t>(data.u32(offset), available);
+    const QByteArray section = stream.mid(offset, static_cast<qsizetype>(size));
+    const BinaryReader body(section);
+    const uint32_t count = body.u32(4);
+    body.require(8, uint64_t{count} * 8);
+    std::map<uint32_t, uint32_t> offsets;
+    for (uint32_t p = 0; p < count; ++p)
+      offsets.emplace(body.u32(8 + 8 * uint64_t{p}), body.u32(12 + 8 * uint64_t{p}));
+    return PropertySet(section, std::move(offsets));
+  }
+  return std::nullopt;
+}
+
+PropertySet::PropertySet(QByteArray section, std::map<uint32_t, uint32_t> offsets)
+    : section_(std::move(section))
+    , offsets_(std::move(offsets)) {
+  const auto codePage = typed(CodePageProperty);
+  if (codePage && (codePage->first == VtI2 || codePage->first == VtUi2))
+    codePage_ = BinaryReader(section_).u16(codePage->second);
+}
+
+std::optional<std::pair<uint16_t, uint64_t>> PropertySet::typed(uint32_t id) const {
+  const auto it = offsets_.find(id);
+  if (it == offsets_.end())
+    return std::nullopt;
+  const BinaryReader body(section_);
+  body.require(it->second, 4);
+  const uint16_t type = body.u16(it->second);
+  if (type == VtEmpty || type == VtNull)
+    return std::nullopt;
+  return std::make_pair(type, uint64_t{it->second} + 4);
+}
+
+QString PropertySet::text(uint32_t id) const {
+  const auto value = typed(id);
+  if (!value)
+    return QString();
+  const BinaryReader body(section_);
+  const auto [type, offset] = *value;
+  switch (type) {
+  case VtLpstr:
+  case VtBstr:
+    return decodeCodePage(body.bytes(offset + 4, body.u32(offset)), codePage_);
+  case VtLpwstr:
+    return decodeUtf16Le(body.bytes(offset + 4, uint64_t{body.u32(offset)} * 2));
+  default:
+    throw FormatError("property is not text");
+  }
+}
+
+uint32_t PropertySet::number(uint32_t id) const {
+  const auto value = typed(id);
+  if (!value)
+    return 0;
+  const BinaryReader body(section_);
+  const auto [type, offset] = *value;
+  switch (type) {
+  case VtI1:
+    return static_cast<uint32_t>(static_cast<int8_t>(body.u8(offset)));
+  case VtUi1:
+    return body.u8(offset);
+  case VtI2:
+    return static_cast<uint32_t>(static_cast<int16_t>(body.u16(offset)));
+  case VtUi2:
+    return body.u16(offset);
+  case VtI4:
+  case VtUi4:
+  case VtInt:
+  case VtUint:
+    return body.u32(offset);
+  case VtI8:
+  case VtUi8:
+    return static_cast<uint32_t>(body.u64(offset));
+  default:
+    throw FormatError("property is not an integer");
+  }
+}
+
+uint64_t PropertySet::fileTime(uint32_t id) const {
+  const auto value = typed(id);
+  if (!value)
+    return 0;
+  if (value->first != VtFiletime)
+    throw FormatError("property is not a file time");
+  return BinaryReader(section_).u64(value->second);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+// One section of a serialized property set: the properties of one FMTID,
+// read on demand. Reading a value whose stored type does not fit the asked
+// form, or whose bytes run past the section, throws FormatError.
+class PropertySet {
+public:
+  // The section of `fmtid` in a property-set stream, nullopt when the stream
+  // holds no section of that FMTID. Throws FormatError on a malformed stream.
+  static std::optional<PropertySet> fromStream(const QByteArray& stream, const QUuid& fmtid);
+
+  // The code page the set declares for its 8-bit strings (property 1), 0 when
+  // it declares none.
+  int codePage() const { return codePage_; }
+
+  // Text of a string property; empty when absent. 8-bit strings are decoded
+  // with the set's own code page.
+  QString text(uint32_t id) const;
+  // An integer of any stored width as unsigned 32 bits; 0 when absent.
+  uint32_t number(uint32_t id) const;
+  // A file time (100 ns units since 1601-01-01 UTC); 0 when absent.
+  uint64_t fileTime(uint32_t id) const;
+
+private:
+  PropertySet(QByteArray section, std::map<uint32_t, uint32_t> offsets);
+  // Type of the stored value and the offset of its data; nullopt when the
+  // property is absent or stored as empty/null.
+  std::optional<std::pair<uint16_t, uint64_t>> typed(uint32_t id) const;
+
+  QByteArray section_;
+  std::map<uint32_t, uint32_t> offsets_;
+  int codePage_ = 0;
+};

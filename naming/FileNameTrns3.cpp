@@ -1,0 +1,144 @@
+#include "FileNameTrns3.h"
+
+#include "CopyCleanup.h"
+#include "DatePatternWriter.h"
+#include "FileActions.h"
+#include "FolderCopy.h"
+#include "FooterName.h"
+#include "NamePath.h"
+
+#include <system_error>
+
+namespace {
+
+constexpr BilingualText CannotRenameFile{u"ファイルのリネームができませんでした",
+                                         u"Unable to rename file"};
+constexpr BilingualText CannotRenameFolder{u"フォルダーのリネームができませんでした",
+                                           u"Unable to rename folder"};
+constexpr BilingualText FileBackupFailed{u"フッター処理ができませんでした[1]",
+                                         u"Could not process footer[1]"};
+constexpr BilingualText FolderBackupFailed{u"フッター処理ができませんでした[2]",
+                                           u"Could not process footer[2]"};
+
+// Candidates of a backup: the new name itself, then ~01 to ~98.
+constexpr int CandidateCount = 99;
+
+bool targetExists(const platform::Result& result) {
+  return result.error == std::errc::file_exists;
+}
+
+// Equal apart from the case of ASCII letters.
+bool sameIgnoringAsciiCase(QStringView a, QStringView b) {
+  if (a.size() != b.size())
+    return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a.at(i).unicode();
+    const char16_t y = b.at(i).unicode();
+    if (x != y && (x > 127 || y > 127 || QChar::toLower(x) != QChar::toLower(y)))
+      return false;
+  }
+  return true;
+}
+
+struct Drop {
+  const NamingContext& ctx;
+  NamePath path;
+  QString oldPath;
+  FooterName name;
+
+  QString candidate(int index) const {
+    return path.withName(index == 0 ? name.name() : name.withCounter(index));
+  }
+};
+
+void renameFile(const Drop& d) {
+  const TDropSettings& s = d.ctx.settings;
+  const QString newPath = d.candidate(0);
+  const platform::Result renamed = FileActions::renameNoReplace(d.oldPath, newPath);
+  if (renamed)
+    return;
+  // On a file system that ignores case the target may be the file itself.
+  if (targetExists(renamed) && sameIgnoringAsciiCase(d.oldPath, newPath))
+    return;
+  // With FOver_Flg the target gets the content and the dropped file stays.
+  if (targetExists(renamed) && s.FOver_Flg && FileActions::copyReplace(d.oldPath, newPath))
+    return;
+  d.ctx.show(CannotRenameFile);
+}
+
+void backUpFile(const Drop& d) {
+  for (int i = 0; i < CandidateCount; ++i) {
+    const platform::Result copied = FileActions::copyNoReplace(d.oldPath, d.candidate(i));
+    if (copied)
+      return;
+    if (!targetExists(copied))
+      break;
+    d.ctx.user.pumpEvents();
+  }
+  d.ctx.show(FileBackupFailed);
+}
+
+void renameFolder(const Drop& d) {
+  const QString newPath = d.candidate(0);
+  if (sameIgnoringAsciiCase(d.oldPath, newPath))
+    return;
+  if (!FileActions::renameNoReplace(d.oldPath, newPath))
+    d.ctx.show(CannotRenameFolder);
+}
+
+void copyTree(const Drop& d, const QString& target) {
+  FolderCopy copy(d.ctx);
+  if (copy.run(d.oldPath, target) == FolderCopy::Outcome::Stopped)
+    CopyCleanup(d.ctx, target);
+}
+
+void backUpFolder(const Drop& d) {
+  for (int i = 0; i < CandidateCount; ++i) {
+    const QString target = d.candidate(i);
+    // Made here and now, so the backup never merges into an existing folder.
+    const platform::Result made = FileActions::createFolder(target);
+    if (made) {
+      copyTree(d, target);
+      return;
+    }
+    if (!targetExists(made))
+      break;
+    d.ctx.user.pumpEvents();
+  }
+  d.ctx.show(FolderBackupFailed);
+}
+
+const BilingualText& failureOf(bool isFolder, bool backup) {
+  if (isFolder)
+    return backup ? FolderBackupFailed : CannotRenameFolder;
+  return backup ? FileBackupFailed : CannotRenameFile;
+}
+
+QString withoutTrailingSlashes(QString path) {
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+    path.chop(1);
+  return path;
+}
+
+} // namespace
+
+void FileNameTrns3(const NamingContext& ctx, int /*BX_No*/, const QString& FTCmbStr,
+                   const QString& Old_FileNameStr) {
+  const TDropSettings& s = ctx.settings;
+  const QString oldPath = withoutTrailingSlashes(Old_FileNameStr);
+  const bool isFolder = FileActions::isFolder(oldPath);
+  const bool isPattern = DatePatternWriter::isPattern(FTCmbStr);
+  const QString footer =
+      isPattern ? DatePatternWriter::write(FTCmbStr, ctx.clock()).value_or(FTCmbStr) : FTCmbStr;
+  const NamePath path = NamePath::split(oldPath);
+  const Drop drop{ctx, path, oldPath,
+                  FooterName(s, path.name, isFolder, footer, isPattern && s.FExchg_Flg)};
+  if (!isSingleComponent(drop.name.name())) {
+    ctx.show(failureOf(isFolder, s.FCopy_Flg));
+    return;
+  }
+  if (isFolder)
+    s.FCopy_Flg ? backUpFolder(drop) : renameFolder(drop);
+  else
+    s.FCopy_Flg ? backUpFile(drop) : renameFile(drop);
+}

@@ -1,0 +1,98 @@
+#include "PropertySetWriter.h"
+
+#include <QtEndian>
+
+namespace {
+
+QByteArray le16(uint16_t value) {
+  QByteArray bytes(2, '\0');
+  qToLittleEndian(value, bytes.data());
+  return bytes;
+}
+QByteArray le32(uint32_t value) {
+  QByteArray bytes(4, '\0');
+  qToLittleEndian(value, bytes.data());
+  return bytes;
+}
+QByteArray le64(uint64_t value) {
+  QByteArray bytes(8, '\0');
+  qToLittleEndian(value, bytes.data());
+  return bytes;
+}
+
+QByteArray guid(const QUuid& id) {
+  QByteArray bytes = le32(id.data1) + le16(id.data2) + le16(id.data3);
+  bytes.append(reinterpret_cast<const char*>(id.data4), 8);
+  return bytes;
+}
+
+QByteArray padded4(QByteArray data) {
+  data.append(QByteArray((4 - data.size() % 4) % 4, '\0'));
+  return data;
+}
+
+} // namespace
+
+PropertySetWriter& PropertySetWriter::section(const QUuid& fmtid, int codePage) {
+  sections_.push_back({fmtid, {}});
+  if (codePage >= 0)
+    integer(1, I2, codePage);
+  return *this;
+}
+
+PropertySetWriter& PropertySetWriter::raw(uint32_t id, uint16_t type, const QByteArray& value) {
+  sections_.back().properties.push_back({id, padded4(le16(type) + le16(0) + value)});
+  return *this;
+}
+
+PropertySetWriter& PropertySetWriter::text8(uint32_t id, const QByteArray& bytes) {
+  const QByteArray terminated = bytes + '\0';
+  return raw(id, Lpstr, le32(static_cast<uint32_t>(terminated.size())) + terminated);
+}
+
+PropertySetWriter& PropertySetWriter::wide(uint32_t id, const QString& text) {
+  QByteArray units;
+  for (QChar c : text + QChar(0))
+    units.append(le16(c.unicode()));
+  return raw(id, Lpwstr, le32(static_cast<uint32_t>(text.size() + 1)) + units);
+}
+
+PropertySetWriter& PropertySetWriter::integer(uint32_t id, VarType type, int64_t value) {
+  switch (type) {
+  case Ui1:
+    return raw(id, type, QByteArray(1, static_cast<char>(value)));
+  case I2:
+  case Ui2:
+  case Bool:
+    return raw(id, type, le16(static_cast<uint16_t>(value)));
+  case I8:
+    return raw(id, type, le64(static_cast<uint64_t>(value)));
+  default:
+    return raw(id, type, le32(static_cast<uint32_t>(value)));
+  }
+}
+
+PropertySetWriter& PropertySetWriter::fileTime(uint32_t id, uint64_t value) {
+  return raw(id, Filetime, le64(value));
+}
+
+QByteArray PropertySetWriter::stream() const {
+  QByteArray header = le16(0xFFFE) + le16(0) + le32(0x00020006) + QByteArray(16, '\0') +
+                      le32(static_cast<uint32_t>(sections_.size()));
+  const qsizetype headerSize = header.size() + 20 * static_cast<qsizetype>(sections_.size());
+
+  QByteArray body;
+  for (const Section& section : sections_) {
+    header.append(guid(section.fmtid) + le32(static_cast<uint32_t>(headerSize + body.size())));
+    const auto count = static_cast<uint32_t>(section.properties.size());
+    QByteArray index;
+    QByteArray values;
+    for (const Property& property : section.properties) {
+      index.append(le32(property.id) + le32(8 + 8 * count + static_cast<uint32_t>(values.size())));
+      values.append(property.typedValue);
+    }
+    body.append(le32(8 + 8 * count + static_cast<uint32_t>(values.size())) + le32(count) + index +
+                values);
+  }
+  return header + body;
+}

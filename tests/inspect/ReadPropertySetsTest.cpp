@@ -1,0 +1,326 @@
+#include "ReadPropertySets.h"
+#include "CompoundFileWriter.h"
+#include "PropertySetWriter.h"
+#include "ReportSink.h"
+#include "ReportValues.h"
+#include "TempDir.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const QUuid SummaryFmtid(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}");
+const QUuid DocSummaryFmtid(u"{D5CDD502-2E9C-101B-9397-08002B2CF9AE}");
+const QUuid UserDefinedFmtid(u"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}");
+const QUuid VideoFmtid(u"{64440491-4C8B-11D1-8B70-080036B11A03}");
+const QUuid AudioFmtid(u"{64440490-4C8B-11D1-8B70-080036B11A03}");
+const QUuid ShellFmtid(u"{28636AA6-953D-11D2-B5D6-00C04FD918D0}");
+const QString SummaryStream = QStringLiteral("\005SummaryInformation");
+const QString DocSummaryStream = QStringLiteral("\005DocumentSummaryInformation");
+// Names formed from the FMTIDs by the published mapping, worked out by hand.
+const QString VideoStream = QStringLiteral("\005REBIESNRMKUDRFCOIAAMTYKDDA");
+const QString AudioStream = QStringLiteral("\005QEBIESNRMKUDRFCOIAAMTYKDDA");
+const QString ShellStream = QStringLiteral("\005GV0GGUUHVUUDR000AAQ5UMDDQG");
+
+void setTimeZone(const char* tz) {
+  setenv("TZ", tz, 1);
+  tzset();
+}
+
+uint64_t fileTimeOf(const QDateTime& utc) {
+  const qint64 from1601 = QDateTime(QDate(1601, 1, 1), QTime(0, 0), QTimeZone::utc()).secsTo(utc);
+  return static_cast<uint64_t>(from1601) * 10'000'000;
+}
+
+struct ListSink : ReportSink {
+  QStringList lines;
+  void appendLine(const QString& line) override { lines << line; }
+};
+
+// One run of the step on a file, with what it reported.
+struct StepResult {
+  bool found = false;
+  ReportValues values;
+  QStringList lines;
+  int blocks = 0;
+  ReportValues atBlock;
+};
+
+StepResult readSets(const QString& path) {
+  StepResult run;
+  ListSink sink;
+  run.found = ReadPropertySets(path, run.values, sink, [&] {
+    ++run.blocks;
+    run.atBlock = run.values;
+  });
+  run.lines = sink.lines;
+  return run;
+}
+
+class ReadPropertySetsTest : public ::testing::Test {
+protected:
+  void SetUp() override { setTimeZone("JST-9"); }
+  void TearDown() override {
+    unsetenv("TZ");
+    tzset();
+  }
+
+  QString writeCompound(const QString& name, const CompoundFileWriter& writer) {
+    return dir.write(name, writer.build());
+  }
+
+  TempDir dir;
+};
+
+TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
+  const QDateTime created(QDate(2024, 3, 5), QTime(0, 5, 0), QTimeZone::utc());
+  const QDateTime saved(QDate(2023, 12, 31), QTime(20, 59, 59), QTimeZone::utc());
+  PropertySetWriter summary;
+  summary.section(SummaryFmtid, 1252)
+      .text8(2, "Caf\xe9 plan")
+      .text8(3, "Subject")
+      .text8(4, "Author A")
+      .text8(5, "kw1; kw2")
+      .text8(6, "Comment")
+      .text8(8, "Saver B")
+      .text8(9, "7")
+      .fileTime(12, fileTimeOf(created))
+      .fileTime(13, fileTimeOf(saved))
+      .wide(18, QStringLiteral("Writer 9"));
+  PropertySetWriter docSummary;
+  docSummary.section(DocSummaryFmtid, 1252)
+      .text8(2, "Category")
+      .text8(14, "Manager M")
+      .wide(15, QStringLiteral("会社 K.K."))
+      .section(UserDefinedFmtid, 1252)
+      .text8(2, "not a report value");
+  const QString path = writeCompound(QStringLiteral("a.ppt"),
+                                     CompoundFileWriter()
+                                         .addStream(QStringLiteral("PowerPoint Document"), "x")
+                                         .addStream(SummaryStream, summary.stream())
+                                         .addStream(DocSummaryStream, docSummary.stream()));
+
+  const StepResult run = readSets(path);
+
+  EXPECT_TRUE(run.found);
+  EXPECT_EQ(run.blocks, 1);
+  EXPECT_TRUE(run.lines.isEmpty());
+  const ReportValues& v = run.atBlock;
+  EXPECT_EQ(v.TitleStr, QStringLiteral("Café plan"));
+  EXPECT_EQ(v.hyoudaiStr, QStringLiteral("Subject"));
+  EXPECT_EQ(v.tagStr, QStringLiteral("kw1; kw2"));
+  EXPECT_EQ(v.bunruikoumokuStr, QStringLiteral("Category"));
+  EXPECT_EQ(v.commentStr, QStringLiteral("Comment"));
+  EXPECT_EQ(v.sakuseisyaStr, QStringLiteral("Author A"));
+  EXPECT_EQ(v.zenkaihozonsyaStr, QStringLiteral("Saver B"));
+  EXPECT_EQ(v.kaiteibangouStr, QStringLiteral("7"));
+  EXPECT_EQ(v.versionbangouStr, QString());
+  EXPECT_EQ(v.programumeiStr, QStringLiteral("Writer 9"));
+  EXPECT_EQ(v.kaisyaStr, QStringLiteral("会社 K.K."));
+  EXPECT_EQ(v.managerStr, QStringLiteral("Manager M"));
+  EXPECT_EQ(v.contentssakuseidateStr, QStringLiteral("2024/3/5 9:5:0"));
+  EXPECT_EQ(v.zenkaihozondateStr, QStringLiteral("2024/1/1 5:59:59"));
+}
+
+TEST_F(ReadPropertySetsTest, OnlyTheDocumentSummaryFillsItsThreeValues) {
+  PropertySetWriter docSummary;
+  docSummary.section(DocSummaryFmtid).text8(2, "Cat").text8(14, "Mgr").text8(15, "Co");
+  const QString path =
+      writeCompound(QStringLiteral("d.bin"),
+                    CompoundFileWriter().addStream(DocSummaryStream, docSummary.stream()));
+
+  const StepResult run = readSets(path);
+
+  EXPECT_TRUE(run.found);
+  EXPECT_EQ(run.blocks, 1);
+  ReportValues expected;
+  expected.bunruikoumokuStr = QStringLiteral("Cat");
+  expected.managerStr = QStringLiteral("Mgr");
+  expected.kaisyaStr = QStringLiteral("Co");
+  EXPECT_EQ(run.atBlock.bunruikoumokuStr, expected.bunruikoumokuStr);
+  EXPECT_EQ(run.atBlock.managerStr, expected.managerStr);
+  EXPECT_EQ(run.atBlock.kaisyaStr, expected.kaisyaStr);
+  for (const QString* other :
+       {&run.atBlock.TitleStr, &run.atBlock.sakuseisyaStr, &run.atBlock.programumeiStr,
+        &run.atBlock.contentssakuseidateStr, &run.atBlock.zenkaihozondateStr})
+    EXPECT_TRUE(other->isEmpty());
+}
+
+// An absent time is the zero file time, shifted by the offset in force now;
+// west of UTC that lands before 1601 and the conversion gives nothing.
+TEST_F(ReadPropertySetsTest, AbsentCreationTimeIsTheZeroFileTimeInLocalTime) {
+  PropertySetWriter summary;
+  summary.section(SummaryFmtid).text8(2, "T");
+  const QString path = writeCompound(
+      QStringLiteral("z.doc"), CompoundFileWriter().addStream(SummaryStream, summary.stream()));
+  const struct {
+    const char* tz;
+    QString expected;
+  } rows[] = {
+      {"JST-9", QStringLiteral("1601/1/1 9:0:0")},
+      {"UTC0", QStringLiteral("1601/1/1 0:0:0")},
+      {"EST5", QString()},
+  };
+  for (const auto& row : rows) {
+    setTimeZone(row.tz);
+    const StepResult run = readSets(path);
+    EXPECT_EQ(run.atBlock.contentssakuseidateStr, row.expected) << row.tz;
+    EXPECT_EQ(run.atBlock.zenkaihozondateStr, row.expected) << row.tz;
+  }
+}
+
+// 8-bit strings are decoded with the code page the set declares, whatever
+// the machine's own encoding.
+TEST_F(ReadPropertySetsTest, EightBitTitleFollowsTheDeclaredCodePage) {
+  const struct {
+    int codePage;
+    QByteArray bytes;
+    QString expected;
+  } rows[] = {
+      {932, QByteArray::fromHex("8175 94e9 8176 8ae9 89e6 8f91"), QStringLiteral("「秘」企画書")},
+      {1252, QByteArray::fromHex("436166e9"), QStringLiteral("Café")},
+      {65001, QByteArray::fromHex("c39c6ec3af63c3b664c3a9"), QStringLiteral("Ünïcödé")},
+      {1200, QByteArray::fromHex("3e798551"), QStringLiteral("社内")},
+      {-1, QByteArray("plain"), QStringLiteral("plain")},
+  };
+  for (const auto& row : rows) {
+    PropertySetWriter summary;
+    summary.section(SummaryFmtid, row.codePage).text8(2, row.bytes);
+    const QString path =
+        writeCompound(QStringLiteral("cp%1.doc").arg(row.codePage),
+                      CompoundFileWriter().addStream(SummaryStream, summary.stream()));
+    EXPECT_EQ(readSets(path).atBlock.TitleStr, row.expected) << row.codePage;
+  }
+}
+
+TEST_F(ReadPropertySetsTest, SummaryLargerThanTheMiniStreamCutoffIsRead) {
+  const QByteArray comment(6000, 'c');
+  PropertySetWriter summary;
+  summary.section(SummaryFmtid).text8(2, "Big").text8(6, comment);
+  const QString path =
+      writeCompound(QStringLiteral("big.doc"), CompoundFileWriter()
+                                                   .addStream(QStringLiteral("small"), "s")
+                                                   .addStream(SummaryStream, summary.stream()));
+
+  const StepResult run = readSets(path);
+  EXPECT_EQ(run.atBlock.TitleStr, QStringLiteral("Big"));
+  EXPECT_EQ(run.atBlock.commentStr, QString::fromLatin1(comment));
+}
+
+TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
+  PropertySetWriter video;
+  video.section(VideoFmtid, 1200)
+      .wide(2, QStringLiteral("main"))
+      .integer(3, PropertySetWriter::Ui4, 1920)
+      .integer(4, PropertySetWriter::I4, 1080)
+      .integer(7, PropertySetWriter::I8, 5000)
+      .integer(6, PropertySetWriter::Ui2, 30)
+      .integer(11, PropertySetWriter::Ui2, 2);
+  PropertySetWriter audio;
+  audio.section(AudioFmtid).text8(2, "PCM").integer(5, PropertySetWriter::Ui4, 44100);
+  PropertySetWriter shell;
+  shell.section(ShellFmtid).text8(2, "ignored");
+  const QString path =
+      writeCompound(QStringLiteral("media.bin"), CompoundFileWriter()
+                                                     .addStream(AudioStream, audio.stream())
+                                                     .addStream(VideoStream, video.stream())
+                                                     .addStream(ShellStream, shell.stream()));
+
+  const StepResult run = readSets(path);
+
+  EXPECT_TRUE(run.found);
+  EXPECT_EQ(run.blocks, 0);
+  const QStringList expected{
+      QStringLiteral("Shell summary"),        QStringLiteral("Video summary"),
+      QStringLiteral("  Stream name: main"),  QStringLiteral("  Width: 1920"),
+      QStringLiteral("  Height: 1080"),       QStringLiteral("  Time length(ms): 5000"),
+      QStringLiteral("  Frame count: 0"),     QStringLiteral("  Frame rate: 30"),
+      QStringLiteral("  Data rate: 0"),       QStringLiteral("  Sample size: 0"),
+      QStringLiteral("  Compression: "),      QStringLiteral("  Stream number: 2"),
+      QStringLiteral("Audio summary"),        QStringLiteral("  Format: PCM"),
+      QStringLiteral("  Time length: 0"),     QStringLiteral("  Average data rate: 0"),
+      QStringLiteral("  Sample rate: 44100"), QStringLiteral("  Sample size: 0"),
+      QStringLiteral("  Channel count: 0"),   QStringLiteral("  Stream number: 0"),
+      QStringLiteral("  Stream name: "),      QStringLiteral("  Compression: "),
+  };
+  EXPECT_EQ(run.lines, expected);
+}
+
+TEST_F(ReadPropertySetsTest, ValueOfAnUnexpectedTypeEndsTheStep) {
+  // In the summary set: found, but neither block nor later values.
+  PropertySetWriter summary;
+  summary.section(SummaryFmtid)
+      .text8(2, "Title")
+      .integer(3, PropertySetWriter::I4, 5)
+      .text8(4, "A");
+  PropertySetWriter video;
+  video.section(VideoFmtid).text8(2, "v").text8(3, "wide");
+  const QString bad =
+      writeCompound(QStringLiteral("bad.doc"), CompoundFileWriter()
+                                                   .addStream(SummaryStream, summary.stream())
+                                                   .addStream(VideoStream, video.stream()));
+  const StepResult first = readSets(bad);
+  EXPECT_TRUE(first.found);
+  EXPECT_EQ(first.blocks, 0);
+  EXPECT_TRUE(first.lines.isEmpty());
+  EXPECT_EQ(first.values.TitleStr, QStringLiteral("Title"));
+  EXPECT_TRUE(first.values.sakuseisyaStr.isEmpty());
+
+  // In a further set: the lines so far stay, the later sets are not reached.
+  PropertySetWriter audio;
+  audio.section(AudioFmtid).text8(2, "PCM");
+  const QString badVideo =
+      writeCompound(QStringLiteral("bad.avi"), CompoundFileWriter()
+                                                   .addStream(VideoStream, video.stream())
+                                                   .addStream(AudioStream, audio.stream()));
+  const StepResult second = readSets(badVideo);
+  EXPECT_TRUE(second.found);
+  EXPECT_EQ(second.lines,
+            (QStringList{QStringLiteral("Video summary"), QStringLiteral("  Stream name: v")}));
+}
+
+TEST_F(ReadPropertySetsTest, FilesWithoutPropertySetStreamsFindNothing) {
+  PropertySetWriter summary;
+  summary.section(SummaryFmtid).text8(2, "T");
+  CompoundFileWriter directoryLoop;
+  directoryLoop.addStream(SummaryStream, summary.stream());
+  QByteArray looped = directoryLoop.build();
+  // The directory sector's FAT entry points back at itself.
+  qToLittleEndian<quint32>(CompoundFileWriter::DirectorySector,
+                           looped.data() + CompoundFileWriter::FatOffset +
+                               4 * CompoundFileWriter::DirectorySector);
+  QByteArray truncated = CompoundFileWriter().addStream(SummaryStream, summary.stream()).build();
+  truncated.truncate(1024);
+
+  const struct {
+    const char* what;
+    QString path;
+  } rows[] = {
+      {"plain text", dir.write(QStringLiteral("a.txt"), "just text\n")},
+      {"empty file", dir.write(QStringLiteral("empty.doc"), QByteArray())},
+      {"missing file", dir.file(QStringLiteral("missing.doc"))},
+      {"folder", dir.mkdir(QStringLiteral("folder.doc"))},
+      {"compound file without sets",
+       writeCompound(QStringLiteral("c.doc"),
+                     CompoundFileWriter().addStream(QStringLiteral("WordDocument"), "w"))},
+      {"set kept as a storage",
+       writeCompound(QStringLiteral("s.doc"), CompoundFileWriter().addStorage(SummaryStream))},
+      {"directory chain loop", dir.write(QStringLiteral("loop.doc"), looped)},
+      {"truncated file", dir.write(QStringLiteral("cut.doc"), truncated)},
+  };
+  for (const auto& row : rows) {
+    const StepResult run = readSets(row.path);
+    EXPECT_FALSE(run.found) << row.what;
+    EXPECT_EQ(run.blocks, 0) << row.what;
+    EXPECT_TRUE(run.lines.isEmpty()) << row.what;
+  }
+}
+
+} // namespace
