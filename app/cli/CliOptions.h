@@ -9,9 +9,9 @@
 // What one run of the command line was asked to do.
 struct CliOptions {
   int zone = 0;
-  QString configDir;             // empty: the data folder the desktop program would use
-  std::optional<QDateTime> now;  // empty: the clock
-  QStringList paths;             // absolute, in the order given
+  QString configDir;            // empty: the data folder the desktop program would use
+  std::optional<QDateTime> now; // empty: the clock
+  QStringList paths;            // absolute, in the order given
   bool help = false;
 
   // Parses the arguments (without the program name). On a usage error the

@@ -34,7 +34,7 @@ bool locateSettings(TDropSettings& settings, const CliOptions& options, QString&
   }
   settings.ExeDirPath = env.exeDirPath;
   settings.MyAppDataPath = options.configDir;
-  settings.IniFilePath = options.configDir + QLatin1Char('/') + DataFolders::IniFileName;
+  settings.IniFilePath = options.configDir + QLatin1Char('/') + DataFolders::IniFileName.toString();
   return true;
 }
 
@@ -48,8 +48,8 @@ int runCli(const CliOptions& options, QTextStream& out, QTextStream& err) {
   IniStore(settings).load();
 
   if (!DropDispatcher::zoneHasChoice(settings, options.zone))
-    return usageError(err, QStringLiteral("zone %1 has nothing chosen in the settings")
-                               .arg(options.zone));
+    return usageError(
+        err, QStringLiteral("zone %1 has nothing chosen in the settings").arg(options.zone));
 
   ConsoleUserPort user(err);
   ConsolePropertyCheck property(settings, user, out, ReportReaders::standard());

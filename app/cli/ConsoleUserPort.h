@@ -8,7 +8,8 @@
 // error; questions take their default answer, since nobody is asked.
 class ConsoleUserPort : public UserPort {
 public:
-  explicit ConsoleUserPort(QTextStream& err) : err_(err) {}
+  explicit ConsoleUserPort(QTextStream& err)
+      : err_(err) {}
 
   void message(const QString& text) override { print(text); }
   void errorMessage(const QString& text) override { print(text); }

@@ -9,6 +9,8 @@ namespace {
 struct UsageCase {
   const char* name;
   QStringList args;
+
+  friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CliUsageErrors : public testing::TestWithParam<UsageCase> {};
@@ -25,22 +27,28 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoZone", {QStringLiteral("a.txt")}},
         UsageCase{"ZoneZero", {QStringLiteral("--zone"), QStringLiteral("0"), QStringLiteral("a")}},
         UsageCase{"ZoneTen", {QStringLiteral("--zone"), QStringLiteral("10"), QStringLiteral("a")}},
-        UsageCase{"ZoneNotANumber", {QStringLiteral("--zone"), QStringLiteral("x"), QStringLiteral("a")}},
+        UsageCase{"ZoneNotANumber",
+                  {QStringLiteral("--zone"), QStringLiteral("x"), QStringLiteral("a")}},
         UsageCase{"ZoneWithoutValue", {QStringLiteral("a"), QStringLiteral("--zone")}},
         UsageCase{"NoPath", {QStringLiteral("--zone"), QStringLiteral("2")}},
-        UsageCase{"UnknownOption", {QStringLiteral("--zone"), QStringLiteral("2"), QStringLiteral("--force"), QStringLiteral("a")}},
-        UsageCase{"BadNow", {QStringLiteral("--zone"), QStringLiteral("9"), QStringLiteral("--now"), QStringLiteral("2023-12-15"), QStringLiteral("a")}}),
+        UsageCase{"UnknownOption",
+                  {QStringLiteral("--zone"), QStringLiteral("2"), QStringLiteral("--force"),
+                   QStringLiteral("a")}},
+        UsageCase{"BadNow",
+                  {QStringLiteral("--zone"), QStringLiteral("9"), QStringLiteral("--now"),
+                   QStringLiteral("2023-12-15"), QStringLiteral("a")}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(CliOptions, PathsBecomeAbsoluteWithoutTrailingSlashInOrder) {
   QString error;
-  const auto options = CliOptions::parse(
-      {QStringLiteral("b/"), QStringLiteral("--zone"), QStringLiteral("3"), QStringLiteral("/x/a.txt"),
-       QStringLiteral("--"), QStringLiteral("-dash.txt")},
-      error);
+  const auto options = CliOptions::parse({QStringLiteral("b/"), QStringLiteral("--zone"),
+                                          QStringLiteral("3"), QStringLiteral("/x/a.txt"),
+                                          QStringLiteral("--"), QStringLiteral("-dash.txt")},
+                                         error);
   ASSERT_TRUE(options.has_value()) << error.toStdString();
   EXPECT_EQ(options->zone, 3);
-  const QStringList expected{QDir::current().filePath(QStringLiteral("b")), QStringLiteral("/x/a.txt"),
+  const QStringList expected{QDir::current().filePath(QStringLiteral("b")),
+                             QStringLiteral("/x/a.txt"),
                              QDir::current().filePath(QStringLiteral("-dash.txt"))};
   EXPECT_EQ(options->paths, expected);
 }

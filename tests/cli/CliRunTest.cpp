@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Run {
+struct CliResult {
   int status = -1;
   QString out;
   QString err;
@@ -28,7 +28,7 @@ protected:
     config.write(QStringLiteral("tessaly.ini"), "[Condition]\n" + condition);
   }
 
-  Run run(const QStringList& args) {
+  CliResult run(const QStringList& args) {
     QProcess process;
     process.setWorkingDirectory(work.path());
     process.start(QStringLiteral(TESSALY_CLI),
@@ -58,15 +58,17 @@ TEST_F(CliRun, AddsAndRemovesHeadersAndLeavesTheDataFolderAlone) {
   work.write(QStringLiteral("「社外秘」-plan.txt"));
   const auto before = snapshot();
 
-  Run add = run({QStringLiteral("--zone"), QStringLiteral("2"), QStringLiteral("report.docx")});
+  CliResult add =
+      run({QStringLiteral("--zone"), QStringLiteral("2"), QStringLiteral("report.docx")});
   EXPECT_EQ(add.status, 0) << add.err.toStdString();
   EXPECT_TRUE(add.err.isEmpty());
 
-  Run remove = run({QStringLiteral("--zone"), QStringLiteral("3"),
-                    work.file(QStringLiteral("「社外秘」-plan.txt"))});
+  CliResult remove = run({QStringLiteral("--zone"), QStringLiteral("3"),
+                          work.file(QStringLiteral("「社外秘」-plan.txt"))});
   EXPECT_EQ(remove.status, 0) << remove.err.toStdString();
 
-  EXPECT_EQ(work.entries(), (QStringList{QStringLiteral("plan.txt"), QStringLiteral("「秘」_report.docx")}));
+  EXPECT_EQ(work.entries(),
+            (QStringList{QStringLiteral("plan.txt"), QStringLiteral("「秘」_report.docx")}));
   EXPECT_EQ(snapshot(), before);
 }
 
@@ -75,27 +77,60 @@ TEST_F(CliRun, MessagesGoToStandardErrorInTheSettingsLanguage) {
   work.write(QStringLiteral("「秘」_report.docx"), "old");
 
   writeIni("HDCmbBx1=1\nCopy_Flg=1\n");
-  Run japanese = run({QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("report.docx")});
+  CliResult japanese =
+      run({QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("report.docx")});
   EXPECT_EQ(japanese.status, 1);
   EXPECT_EQ(japanese.err, QStringLiteral("ヘッダー付けができませんでした[1]\n"));
 
   writeIni("Lang=1\nHDCmbBx1=1\nCopy_Flg=1\n");
-  Run english = run({QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("report.docx"),
-                     QStringLiteral("report.docx")});
+  CliResult english = run({QStringLiteral("--zone"), QStringLiteral("1"),
+                           QStringLiteral("report.docx"), QStringLiteral("report.docx")});
   EXPECT_EQ(english.status, 1);
   EXPECT_EQ(english.err, QStringLiteral("Could not add header[1]\n\nCould not add header[1]\n"));
   EXPECT_EQ(work.read(QStringLiteral("「秘」_report.docx")), "old");
+}
+
+TEST_F(CliRun, FooterZonesUseTheGivenDate) {
+  writeIni("FTCmbBx1=5\nFStr_Num=0\nFTCmbBx2=_yymmdd\n");
+  work.write(QStringLiteral("report.docx"));
+  work.write(QStringLiteral("plan_230101.docx"));
+  const QStringList now{QStringLiteral("--now"), QStringLiteral("2023-12-15T14:05:09")};
+
+  CliResult added = run(QStringList{QStringLiteral("--zone"), QStringLiteral("9")} + now +
+                        QStringList{QStringLiteral("report.docx")});
+  EXPECT_EQ(added.status, 0) << added.err.toStdString();
+  CliResult deleted =
+      run({QStringLiteral("--zone"), QStringLiteral("7"), QStringLiteral("plan_230101.docx")});
+  EXPECT_EQ(deleted.status, 0) << deleted.err.toStdString();
+
+  EXPECT_EQ(work.entries(),
+            (QStringList{QStringLiteral("plan_.docx"), QStringLiteral("report_231215.docx")}));
+}
+
+TEST_F(CliRun, PropertyReportGoesToStandardOutput) {
+  writeIni("");
+  work.write(QStringLiteral("notes.txt"), "plain text");
+
+  CliResult report =
+      run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("notes.txt")});
+  EXPECT_EQ(report.status, 0) << report.err.toStdString();
+  EXPECT_TRUE(report.out.contains(QStringLiteral("ファイル名：notes.txt\n")));
+  EXPECT_TRUE(report.out.contains(QStringLiteral("詳細プロパティが取得できません\n")));
+  EXPECT_TRUE(report.out.contains(QStringLiteral("【ファイル】\n")));
+  EXPECT_TRUE(report.err.isEmpty());
 }
 
 TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
   writeIni("HDCmbBx1=1\n");
   work.write(QStringLiteral("a.txt"));
 
-  Run noChoice = run({QStringLiteral("--zone"), QStringLiteral("4"), QStringLiteral("a.txt")});
+  CliResult noChoice =
+      run({QStringLiteral("--zone"), QStringLiteral("4"), QStringLiteral("a.txt")});
   EXPECT_EQ(noChoice.status, 2);
   EXPECT_TRUE(noChoice.err.contains(QStringLiteral("zone 4")));
 
-  Run badZone = run({QStringLiteral("--zone"), QStringLiteral("12"), QStringLiteral("a.txt")});
+  CliResult badZone =
+      run({QStringLiteral("--zone"), QStringLiteral("12"), QStringLiteral("a.txt")});
   EXPECT_EQ(badZone.status, 2);
 
   QProcess missingConfig;
