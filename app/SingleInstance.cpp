@@ -1,0 +1,79 @@
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+const QString kName = QStringLiteral("Vantor_Mutex");
+constexpr int kConnectMs = 1000;
+} // namespace
+
+SingleInstance::SingleInstance(const QString& folder)
+    : socketPath_(QDir(folder).filePath(kName + QStringLiteral(".socket")))
+    , lock_(QDir(folder).filePath(kName + QStringLiteral(".lock"))) {
+  // Stale means: the process that took the lock is gone.
+  lock_.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() {
+  if (server_)
+    server_->close();
+}
+
+QString SingleInstance::defaultFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir(runtime).exists())
+    return runtime;
+  const QString own = QDir::temp().filePath(QStringLiteral("tessaly-%1").arg(::getuid()));
+  QDir().mkpath(own);
+  QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return own;
+}
+
+SingleInstance::Outcome SingleInstance::claim() {
+  if (lock_.tryLock(0))
+    return Outcome::First;
+  if (lock_.error() != QLockFile::LockFailedError)
+    return Outcome::Failed;
+  return askFirstToComeForward() ? Outcome::OtherRunning : Outcome::Failed;
+}
+
+bool SingleInstance::askFirstToComeForward() {
+  // The first program may hold the lock but not listen yet: try for a while.
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < kConnectMs) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath_);
+    if (socket.waitForConnected(200)) {
+      socket.write("forward\n");
+      socket.waitForBytesWritten(200);
+      socket.disconnectFromServer();
+      return true;
+    }
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+bool SingleInstance::listen(std::function<void()> comeForward) {
+  server_ = std::make_unique<QLocalServer>();
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  QLocalServer::removeServer(socketPath_);
+  if (!server_->listen(socketPath_))
+    return false;
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(),
+                   [this, comeForward = std::move(comeForward)] {
+                     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+                       QObject::connect(socket, &QLocalSocket::disconnected, socket,
+                                        &QObject::deleteLater);
+                       comeForward();
+                     }
+                   });
+  return true;
+}

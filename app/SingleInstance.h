@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+
+// One running program per user. The first start holds a lock file and
+// listens on a local socket; a later start finds the lock taken, asks the
+// first one through the socket to come forward, and ends. A lock left by
+// a crashed program is taken over.
+class SingleInstance {
+public:
+  enum class Outcome { First, OtherRunning, Failed };
+
+  explicit SingleInstance(const QString& folder);
+  ~SingleInstance();
+
+  // The user's runtime folder, else a folder of the user's own below the
+  // temporary folder.
+  static QString defaultFolder();
+
+  // Works without an application object, so a second start ends at once.
+  Outcome claim();
+  // Needs the application object; comeForward runs for every later start.
+  bool listen(std::function<void()> comeForward);
+
+private:
+  bool askFirstToComeForward();
+
+  QString socketPath_;
+  QLockFile lock_;
+  std::unique_ptr<QLocalServer> server_;
+};

@@ -1,0 +1,72 @@
+#include "AppIcon.h"
+#include "DataFolders.h"
+#include "FirstPaintProbe.h"
+#include "GuiUserPort.h"
+#include "IniAppStore.h"
+#include "IniPanelStore.h"
+#include "PropertyChecker.h"
+#include "ReportReaders.h"
+#include "SingleInstance.h"
+#include "TDropSettings.h"
+#include "TFPrptyFrm.h"
+#include "TFrmDrpMain.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTranslator>
+
+namespace {
+
+int startFailure() {
+  QMessageBox::critical(nullptr, GuiUserPort::title(),
+                        QStringLiteral("プログラムを起動できません。"));
+  return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  // Before the application object exists, so that a second start ends at once.
+  SingleInstance instance(SingleInstance::defaultFolder());
+  const SingleInstance::Outcome outcome = instance.claim();
+  if (outcome == SingleInstance::Outcome::OtherRunning)
+    return 0;
+
+  QApplication app(argc, argv);
+  if (outcome == SingleInstance::Outcome::Failed)
+    return startFailure();
+  app.setApplicationName(QStringLiteral("tessaly"));
+  app.setWindowIcon(AppIcon::icon());
+  // The program lives on in the tray while no window is shown.
+  app.setQuitOnLastWindowClosed(false);
+  FirstPaintProbe::installIfAsked();
+
+  TDropSettings settings;
+  IniAppStore store(DataFolders::Environment::ofProcess());
+  IniPanelStore panelStore(settings);
+  GuiUserPort user(settings);
+  QTranslator english;
+  const auto applyLanguage = [&app, &english](int langNum) {
+    if (langNum != 0 && english.load(QStringLiteral(":/i18n/tessaly_en.qm")))
+      app.installTranslator(&english);
+  };
+  DesktopServices services{settings,
+                           store,
+                           panelStore,
+                           user,
+                           user,
+                           PanelEnvironment::fromSystem(),
+                           TrayIcon::fromSystem(),
+                           applyLanguage,
+                           [&settings, &user]() -> std::unique_ptr<PropertyCheckPort> {
+                             return std::make_unique<PropertyChecker>(settings, user,
+                                                                      ReportReaders::standard());
+                           },
+                           [&user] { user.endProgress(); }};
+  TFrmDrpMain window(services);
+  QObject::connect(&window, &TFrmDrpMain::programEnded, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  instance.listen([&window] { window.comeForward(); });
+  window.startUp();
+  return app.exec();
+}

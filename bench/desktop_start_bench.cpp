@@ -1,0 +1,104 @@
+// Start-up time to the first paint of the drop panel and idle memory of the
+// desktop program, against a minimal Qt Widgets window started the same way.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Sample {
+  double startMs = 0;
+  double rssMb = 0;
+};
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly))
+    file.write(content);
+}
+
+// A configuration that opens the panel with one header zone at start.
+void prepareConfig(const QString& home) {
+  const QString folder = home + QStringLiteral("/Orvanti/Brisken(x64)");
+  writeFile(folder + QStringLiteral("/tessaly.ini"),
+            "[Window]\nFormStyle=1\n[Condition]\nDBox_Flg=1\nFldChkBx1=1\nHDCmbBx1=1\n");
+  writeFile(folder + QStringLiteral("/$uHdr_Name.Txt"),
+            QStringLiteral("\uFEFF（なし）\r\n「秘」\r\n").toUtf8());
+}
+
+double rssMb(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly))
+    return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+  }
+  return 0;
+}
+
+Sample run(const QString& program) {
+  QTemporaryDir home;
+  prepareConfig(home.path());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+  env.insert(QStringLiteral("TESSALY_PROBE_PAINT"), QStringLiteral("1"));
+  if (!env.contains(QStringLiteral("DISPLAY")))
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  Sample sample;
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, {});
+  while (process.waitForReadyRead(10000)) {
+    if (process.readAllStandardOutput().contains("painted")) {
+      sample.startMs = clock.nsecsElapsed() / 1e6;
+      break;
+    }
+  }
+  QThread::msleep(1500); // idle
+  sample.rssMb = rssMb(process.processId());
+  process.kill();
+  process.waitForFinished();
+  return sample;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+  std::vector<double> ourMs, baseMs, ourMb, baseMb;
+  for (int i = 0; i < rounds; ++i) {
+    const Sample ours = run(QStringLiteral(TESSALY_BINARY));
+    const Sample base = run(QStringLiteral(MINIMAL_WINDOW_BINARY));
+    ourMs.push_back(ours.startMs);
+    ourMb.push_back(ours.rssMb);
+    baseMs.push_back(base.startMs);
+    baseMb.push_back(base.rssMb);
+  }
+  QTextStream out(stdout);
+  const double t = median(ourMs), b = median(baseMs);
+  out << "start to panel painted (median of " << rounds << "): tessaly " << t
+      << " ms, minimal window " << b << " ms, ratio " << (b > 0 ? t / b : 0) << " (goal <= 1.5)\n";
+  out << "idle RSS: tessaly " << median(ourMb) << " MB (goal <= 60), minimal window "
+      << median(baseMb) << " MB\n";
+  return 0;
+}

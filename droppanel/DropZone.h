@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+// One coloured, captioned drop zone of the panel. It takes no drop itself:
+// the panel hit-tests the zones and receives every drop.
+class DropZone : public QLabel {
+  Q_OBJECT
+public:
+  explicit DropZone(int number, QWidget* parent = nullptr);
+
+  int number() const { return number_; }
+  void setColor(const QColor& color);
+  QColor color() const;
+  // Raised in transparent mode, lowered otherwise.
+  void setRaised(bool raised);
+  bool isRaised() const;
+
+private:
+  int number_;
+};

@@ -1,0 +1,129 @@
+#include "PanelLayout.h"
+
+#include "BilingualText.h"
+
+#include <cmath>
+
+namespace PanelLayout {
+
+namespace {
+
+const BilingualText kDeleteSuffix{u"字削除", u"char del"};
+const BilingualText kPropertyCaption{u"プロパティ表示", u"Property disp."};
+const BilingualText kPanelTitle{u"Rondelパネル", u"Rondel Panel "};
+const BilingualText kListHint{
+    u"【Headerリスト】\n付加および削除したいHeaderのリストを作成してください",
+    u"【Header List】\nCreate a list of Headers you want to add and remove"};
+const BilingualText kSelectionHint{
+    u"【Header "
+    u"選択】\nドロップダウンリストからHeaderを選択し、\nチェックを入れ、有効にしてください",
+    u"【Header Slection】\nSelect Header from the drop-down list and click\nPlease check to enable "
+    u"it."};
+
+QString sideTag(bool left) {
+  return left ? QStringLiteral("LF:") : QStringLiteral("RF:");
+}
+
+QString countText(int ftCmbBx1) {
+  return ftCmbBx1 >= 0 && ftCmbBx1 <= 11 ? QString::number(ftCmbBx1 + 1) : QString();
+}
+
+QString captionOf(const TDropSettings& s, int zone) {
+  if (zone <= 6)
+    return s.zoneHeaderItem(zone);
+  if (zone == 7)
+    return sideTag(s.LeftF_Flg) + countText(s.FTCmbBx1) + kDeleteSuffix.in(s.LangNum);
+  if (zone == 8)
+    return kPropertyCaption.in(s.LangNum);
+  return sideTag(!s.FtMode) + s.FTCmbBx2;
+}
+
+} // namespace
+
+ZoneMargins marginsForDpi(double dpi) {
+  const double scale = dpi / 96.0;
+  const int side = static_cast<int>(std::trunc(2 * scale));
+  return {side, side, side, static_cast<int>(std::trunc(scale))};
+}
+
+int groupOfZone(int zone) {
+  if (zone <= 6)
+    return 0;
+  return zone - 6;
+}
+
+std::array<Zone, kZones> zones(const TDropSettings& settings) {
+  std::array<Zone, kZones> result;
+  for (int zone = 1; zone <= kZones; ++zone) {
+    Zone& z = result.at(zone - 1);
+    z.group = groupOfZone(zone);
+    z.shown = settings.FldChkBx.at(zone - 1);
+    if (z.shown)
+      z.caption = captionOf(settings, zone);
+  }
+  return result;
+}
+
+int shownCount(const std::array<Zone, kZones>& zones) {
+  int count = 0;
+  for (const Zone& z : zones)
+    count += z.shown ? 1 : 0;
+  return count;
+}
+
+int zone9FontSize(const QString& caption, int fontSize, double dpi) {
+  const auto has = [&caption](const char* part) {
+    return caption.contains(QLatin1String(part), Qt::CaseInsensitive);
+  };
+  const bool highDpi = dpi > 120;
+  double factor = 1.0;
+  if (has("dd") && has("hh"))
+    factor = highDpi ? 0.9 : 0.8;
+  else if (has("yy") || has("mm") || has("dd") || has("hh") || has("nn"))
+    factor = highDpi ? 0.8 : 0.7;
+  else
+    return fontSize;
+  return static_cast<int>(std::trunc(fontSize * factor + 0.5));
+}
+
+int zoneHeight(int containerHeight, int zoneCount, const ZoneMargins& margins) {
+  if (zoneCount <= 0)
+    return -1;
+  return (containerHeight - zoneCount * (margins.top + margins.bottom)) / zoneCount;
+}
+
+int alphaFor(int trnsNum) {
+  return (255 - trnsNum) & 0xFF;
+}
+
+QString windowCaption(bool copyFlg, bool fcopyFlg, int langNum) {
+  const auto mode = [](bool copy) { return copy ? QStringLiteral("BK") : QStringLiteral("RN"); };
+  return kPanelTitle.in(langNum) + QLatin1Char('~') + mode(copyFlg) + QLatin1Char('/') +
+         mode(fcopyFlg) + QStringLiteral("mode~");
+}
+
+Hint hintFor(const TDropSettings& settings, int zoneCount) {
+  if (settings.HdrList.size() <= 1)
+    return Hint::HeaderList;
+  if (zoneCount == 0)
+    return Hint::HeaderSelection;
+  return Hint::None;
+}
+
+QString hintText(Hint hint, int langNum) {
+  switch (hint) {
+  case Hint::HeaderList:
+    return kListHint.in(langNum);
+  case Hint::HeaderSelection:
+    return kSelectionHint.in(langNum);
+  case Hint::None:
+    break;
+  }
+  return QString();
+}
+
+QColor colorOf(int value) {
+  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace PanelLayout

@@ -1,0 +1,425 @@
+#include "TFDropFrm.h"
+
+#include "DropZone.h"
+#include "PanelDropPort.h"
+#include "PanelPlacement.h"
+#include "PanelStore.h"
+#include "UserPort.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kContainerLeft = 4;
+constexpr int kContainerTop = 2;
+constexpr int kContainerRight = 4;
+constexpr int kContainerBottom = 3;
+
+// Local files only; a folder URL's trailing slash would leave an empty name.
+QStringList localPaths(const QMimeData* mime) {
+  QStringList paths;
+  if (!mime || !mime->hasUrls())
+    return paths;
+  for (const QUrl& url : mime->urls()) {
+    if (!url.isLocalFile())
+      continue;
+    QString path = url.toLocalFile();
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+      path.chop(1);
+    if (!path.isEmpty())
+      paths << path;
+  }
+  return paths;
+}
+
+// A move would let some drag sources delete what was dropped.
+bool acceptsAsCopy(QDropEvent* event) {
+  if (!(event->possibleActions() & Qt::CopyAction) || localPaths(event->mimeData()).isEmpty())
+    return false;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
+}
+
+} // namespace
+
+TFDropFrm::TFDropFrm(const Deps& deps, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    , deps_(deps) {
+  setObjectName(QStringLiteral("TFDropFrm"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAcceptDrops(true);
+  container_ = new QWidget(this);
+  container_->setObjectName(QStringLiteral("JvPanel0"));
+  container_->setAutoFillBackground(true);
+  QPalette p = container_->palette();
+  p.setColor(QPalette::Window, p.color(QPalette::Button));
+  container_->setPalette(p);
+  for (int i = 0; i < PanelLayout::kZones; ++i) {
+    zones_.at(i) = new DropZone(i + 1, container_);
+    zones_.at(i)->hide();
+  }
+  create();
+}
+
+TFDropFrm::~TFDropFrm() = default;
+
+void TFDropFrm::create() {
+  deps_.drops.resetZone();
+  const WindowGeometry g = deps_.store.readGeometry();
+  FD_left = g.Left;
+  QRect r(g.Left, g.Top, g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
+  Trns_Num = deps_.store.readTrnsNum();
+  FDWidthOrg = r.width();
+  FDHeightOrg = r.height();
+  r = PanelPlacement::keepOnScreen(r, deps_.env.virtualScreen());
+  move(r.topLeft());
+  resize(r.size());
+}
+
+bool TFDropFrm::showPanel() {
+  const TDropSettings& s = deps_.settings;
+  if (s.BoxPos_Flg) {
+    if (size() != QSize(FDWidthOrg, FDHeightOrg))
+      resize(FDWidthOrg, FDHeightOrg);
+  } else {
+    const WindowGeometry g = deps_.store.readGeometry();
+    move(g.Left, g.Top);
+    FD_left = g.Left;
+  }
+  if (!s.BoxSize_Flg) {
+    const WindowGeometry g = deps_.store.readGeometry();
+    resize(g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
+  }
+  show();
+  QPointer<TFDropFrm> self(this);
+  layoutPass();
+  return self && deps_.zoneCount >= 1;
+}
+
+void TFDropFrm::placeAt(const QPoint& at) {
+  move(at);
+  // Some window managers report a frameless window at (0,0) until it is
+  // painted: place it once more when the event loop comes round.
+  QPointer<TFDropFrm> self(this);
+  QTimer::singleShot(0, this, [self, at] {
+    if (self && self->pos() != at)
+      self->move(at);
+  });
+}
+
+void TFDropFrm::layoutPass() {
+  applyActivation();
+  applySpacing();
+  setAlphaBlending(true);
+  applyTransparentMode(deps_.settings.FormTPMode);
+  layoutZones();
+  distributeHeights();
+  applyCaption();
+  showHint();
+  if (deps_.zoneCount < 1)
+    close();
+}
+
+void TFDropFrm::applySpacing() {
+  margins_ = PanelLayout::marginsForDpi(deps_.env.dpi());
+}
+
+void TFDropFrm::setAlphaBlending(bool on) {
+  setWindowOpacity(on ? PanelLayout::alphaFor(Trns_Num) / 255.0 : 1.0);
+}
+
+void TFDropFrm::applyTransparentMode(bool on) {
+  for (DropZone* z : zones_)
+    z->setRaised(on);
+  updateMask();
+}
+
+void TFDropFrm::layoutZones() {
+  const auto zones = PanelLayout::zones(deps_.settings);
+  int count = 0;
+  for (int i = 0; i < PanelLayout::kZones; ++i) {
+    DropZone* z = zones_.at(i);
+    if (zones.at(i).shown) {
+      z->setText(zones.at(i).caption);
+      z->show();
+      ++count;
+    } else {
+      z->hide();
+    }
+  }
+  deps_.zoneCount = count;
+  applyZone9Font();
+}
+
+void TFDropFrm::applyZone9Font() {
+  DropZone* z9 = zones_.at(8);
+  QFont font = panelFont();
+  const int size =
+      PanelLayout::zone9FontSize(z9->text(), deps_.settings.Font_Size, deps_.env.dpi());
+  if (size > 0)
+    font.setPointSize(size);
+  z9->setFont(font);
+}
+
+void TFDropFrm::distributeHeights() {
+  const int n = deps_.zoneCount;
+  const int h = PanelLayout::zoneHeight(container_->height(), n, margins_);
+  if (h < 0)
+    return;
+  const int width = container_->width() - margins_.left - margins_.right;
+  int y = 0;
+  for (DropZone* z : zones_) {
+    if (z->isHidden()) {
+      z->resize(width, h);
+      continue;
+    }
+    y += margins_.top;
+    z->setGeometry(margins_.left, y, width, h);
+    y += h + margins_.bottom;
+  }
+  updateMask();
+}
+
+void TFDropFrm::updateMask() {
+  if (!deps_.settings.FormTPMode || deps_.zoneCount < 1) {
+    clearMask();
+    return;
+  }
+  QRegion region;
+  for (DropZone* z : zones_) {
+    if (!z->isHidden())
+      region += z->geometry().translated(container_->pos());
+  }
+  setMask(region);
+}
+
+void TFDropFrm::applyCaption() {
+  const TDropSettings& s = deps_.settings;
+  setWindowTitle(PanelLayout::windowCaption(s.Copy_Flg, s.FCopy_Flg, s.LangNum));
+}
+
+void TFDropFrm::showHint() {
+  const PanelLayout::Hint hint = PanelLayout::hintFor(deps_.settings, deps_.zoneCount);
+  if (hint != PanelLayout::Hint::None)
+    deps_.user.message(PanelLayout::hintText(hint, deps_.settings.LangNum));
+}
+
+QFont TFDropFrm::panelFont() const {
+  const TDropSettings& s = deps_.settings;
+  QFont font(s.Font_Name);
+  if (s.Font_Size > 0)
+    font.setPointSize(s.Font_Size);
+  font.setBold(s.FontAT & 1);
+  font.setItalic(s.FontAT & 2);
+  font.setUnderline(s.FontAT & 4);
+  font.setStrikeOut(s.FontAT & 8);
+  return font;
+}
+
+void TFDropFrm::applyActivation() {
+  container_->setFont(panelFont());
+  QPalette p = container_->palette();
+  p.setColor(QPalette::WindowText, PanelLayout::colorOf(deps_.settings.Font_Color));
+  container_->setPalette(p);
+  container_->show();
+  applyColors();
+}
+
+void TFDropFrm::applyColors() {
+  for (int group = 0; group < 4; ++group)
+    PColorNum.at(group) = deps_.settings.colorOrDefault(group);
+  for (DropZone* z : zones_)
+    z->setColor(PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(z->number()))));
+  if (hovered_ > 0)
+    zone(hovered_)->setColor(PanelLayout::colorOf(PanelLayout::kHighlightColor));
+}
+
+void TFDropFrm::setTransparency(int trnsNum) {
+  Trns_Num = trnsNum;
+  setAlphaBlending(true);
+  update();
+}
+
+void TFDropFrm::applyWindowModes(bool stayOnTop, bool sizeable) {
+  Qt::WindowFlags flags = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
+  flags |= sizeable ? (Qt::CustomizeWindowHint | Qt::WindowTitleHint) : Qt::FramelessWindowHint;
+  if (stayOnTop)
+    flags |= Qt::WindowStaysOnTopHint;
+  if (flags == windowFlags())
+    return;
+  const bool visible = isVisible();
+  const QPoint at = pos();
+  setWindowFlags(flags);
+  if (visible) {
+    show();
+    placeAt(at);
+  }
+}
+
+void TFDropFrm::followScreen() {
+  move(PanelPlacement::followScreen(FD_left, x(), width(), deps_.env.virtualScreen()), y());
+}
+
+void TFDropFrm::setPopupMenu(QMenu* menu) {
+  popup_ = menu;
+}
+
+DropZone* TFDropFrm::zone(int number) const {
+  return zones_.at(number - 1);
+}
+
+int TFDropFrm::zoneAt(const QPoint& pos) const {
+  for (DropZone* z : zones_) {
+    if (!z->isHidden() && z->geometry().translated(container_->pos()).contains(pos))
+      return z->number();
+  }
+  return 0;
+}
+
+void TFDropFrm::hoverAt(const QPoint& pos) {
+  const int k = zoneAt(pos);
+  if (k == hovered_)
+    return;
+  leaveHovered();
+  hovered_ = k;
+  if (k > 0)
+    zone(k)->setColor(PanelLayout::colorOf(PanelLayout::kHighlightColor));
+  if (busy_)
+    busyZone_ = k;
+  else if (k > 0)
+    deps_.drops.zoneEntered(k);
+  else
+    deps_.drops.backgroundEntered();
+}
+
+void TFDropFrm::leaveHovered() {
+  if (hovered_ > 0) {
+    zone(hovered_)->setColor(
+        PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(hovered_))));
+    if (!busy_)
+      deps_.drops.zoneLeft(hovered_);
+  } else if (hovered_ == 0 && !busy_) {
+    deps_.drops.backgroundLeft();
+  }
+  hovered_ = -1;
+}
+
+void TFDropFrm::dragEnterEvent(QDragEnterEvent* event) {
+  if (acceptsAsCopy(event))
+    hoverAt(event->position().toPoint());
+  else
+    event->ignore();
+}
+
+void TFDropFrm::dragMoveEvent(QDragMoveEvent* event) {
+  if (acceptsAsCopy(event))
+    hoverAt(event->position().toPoint());
+  else
+    event->ignore();
+}
+
+void TFDropFrm::dragLeaveEvent(QDragLeaveEvent* event) {
+  const bool fromZone = hovered_ > 0;
+  leaveHovered();
+  // Leaving the panel always crosses the background.
+  if (busy_) {
+    busyZone_ = 0;
+  } else if (fromZone) {
+    deps_.drops.backgroundEntered();
+    deps_.drops.backgroundLeft();
+  }
+  event->accept();
+}
+
+void TFDropFrm::dropEvent(QDropEvent* event) {
+  if (!acceptsAsCopy(event)) {
+    event->ignore();
+    return;
+  }
+  const QStringList paths = localPaths(event->mimeData());
+  hoverAt(event->position().toPoint());
+  const int target = busy_ ? busyZone_ : std::max(hovered_, 0);
+  // The drag is over: the zone gets its colour back, the zone number stays.
+  if (hovered_ > 0) {
+    zone(hovered_)->setColor(
+        PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(hovered_))));
+  }
+  hovered_ = -1;
+  if (busy_) {
+    pending_.append({target, paths});
+    return;
+  }
+  runDrops({target, paths});
+}
+
+void TFDropFrm::runDrops(PendingDrop first) {
+  QPointer<TFDropFrm> self(this);
+  PanelDropPort& drops = deps_.drops;
+  busy_ = true;
+  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  pending_.append(first);
+  bool firstDrop = true;
+  while (self && !pending_.isEmpty()) {
+    const PendingDrop next = pending_.takeFirst();
+    // A drop that waited meets the zone it was dropped on, whatever was hovered since.
+    if (!firstDrop) {
+      if (next.zone > 0)
+        drops.zoneEntered(next.zone);
+      else
+        drops.backgroundEntered();
+    }
+    firstDrop = false;
+    drops.drop(next.paths);
+  }
+  QGuiApplication::restoreOverrideCursor();
+  if (self)
+    busy_ = false;
+}
+
+void TFDropFrm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  container_->setGeometry(kContainerLeft, kContainerTop, width() - kContainerLeft - kContainerRight,
+                          height() - kContainerTop - kContainerBottom);
+  distributeHeights();
+}
+
+void TFDropFrm::savePlace() {
+  if (!deps_.settings.BoxPos_Flg)
+    deps_.store.writePosition(x(), y());
+  if (!deps_.settings.BoxSize_Flg)
+    deps_.store.writeSize(width(), height());
+}
+
+void TFDropFrm::hideEvent(QHideEvent* event) {
+  savePlace();
+  deps_.store.writeTrnsNum(Trns_Num);
+  QWidget::hideEvent(event);
+}
+
+void TFDropFrm::closeEvent(QCloseEvent* event) {
+  savePlace();
+  emit closing();
+  QWidget::closeEvent(event);
+}
+
+void TFDropFrm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    applyActivation();
+  QWidget::changeEvent(event);
+}
+
+void TFDropFrm::contextMenuEvent(QContextMenuEvent* event) {
+  if (popup_)
+    popup_->exec(event->globalPos());
+}

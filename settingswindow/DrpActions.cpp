@@ -1,0 +1,110 @@
+#include "DrpActions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+
+DrpActions::DrpActions(QWidget* window)
+    : QObject(window)
+    , window_(window) {
+  QStyle* style = window->style();
+  FDropWShow = makeAction(tr("Dropパネル 表示 (&D)"), true);
+  FDropWShow->setObjectName(QStringLiteral("FDropWShow"));
+  FDropWShow->setIcon(style->standardIcon(QStyle::SP_DirOpenIcon));
+  NormalFrm = makeAction(tr("設定画面表示 (&S)"), true);
+  NormalFrm->setObjectName(QStringLiteral("NormalFrm"));
+  NormalFrm->setIcon(style->standardIcon(QStyle::SP_FileDialogDetailedView));
+  StayONTop = makeAction(tr("常に手前に表示(&T)"), true);
+  StayONTop->setObjectName(QStringLiteral("StayONTop"));
+  FrmSizeable = makeAction(tr("Dropパネル 移動/サイズ変更 (&W)"), true);
+  FrmSizeable->setObjectName(QStringLiteral("FrmSizeable"));
+  FrmSizeable->setEnabled(false);
+  FrmTPMode = makeAction(tr("透過表示モード(&P)"), true);
+  FrmTPMode->setObjectName(QStringLiteral("FrmTPMode"));
+  FrmTPMode->setEnabled(false);
+  PrgExit = makeAction(tr("プログラム終了(&X)"), false);
+  PrgExit->setObjectName(QStringLiteral("PrgExit"));
+  PrgExit->setIcon(style->standardIcon(QStyle::SP_DialogCloseButton));
+
+  popupActionBar3_ = new QMenu(window);
+  popupActionBar3_->setObjectName(QStringLiteral("PopupActionBar3"));
+  popupActionBar3_->addAction(StayONTop);
+  popupActionBar3_->addAction(FrmSizeable);
+  popupActionBar3_->addSeparator();
+  popupActionBar3_->addAction(FDropWShow);
+  popupActionBar3_->addAction(mirror(NormalFrm, tr("設定画面 表示 (&S)")));
+  popupActionBar3_->addSeparator();
+  popupActionBar3_->addAction(FrmTPMode);
+  popupActionBar3_->addAction(mirror(PrgExit, tr("終了 (&X)")));
+
+  popupMenu1_ = new QMenu(window);
+  popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+  popupMenu1_->addAction(StayONTop);
+  popupMenu1_->addAction(FrmSizeable);
+  popupMenu1_->addSeparator();
+  popupMenu1_->addAction(FDropWShow);
+  popupMenu1_->addAction(NormalFrm);
+  popupMenu1_->addSeparator();
+  popupMenu1_->addAction(FrmTPMode);
+  popupMenu1_->addAction(PrgExit);
+}
+
+QAction* DrpActions::makeAction(const QString& text, bool checkable) {
+  auto* action = new QAction(text, this);
+  action->setCheckable(checkable);
+  return action;
+}
+
+QAction* DrpActions::mirror(QAction* source, const QString& text) {
+  auto* entry = new QAction(source->icon(), text, this);
+  entry->setCheckable(source->isCheckable());
+  const auto follow = [entry, source] {
+    entry->setChecked(source->isChecked());
+    entry->setEnabled(source->isEnabled());
+  };
+  follow();
+  connect(source, &QAction::changed, entry, follow);
+  // The handler sets the source's check mark; the entry follows it.
+  connect(entry, &QAction::triggered, source, [source, follow] {
+    source->trigger();
+    follow();
+  });
+  return entry;
+}
+
+void DrpActions::fillMenuBar(QMenuBar* bar) {
+  fileMenu_ = bar->addMenu(tr("ファイル(&F)"));
+  fileMenu_->addAction(mirror(FDropWShow, tr("Dropパネル 表示(&D)")));
+  fileMenu_->addAction(mirror(NormalFrm, tr("設定画面 表示 (&S)")));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(mirror(StayONTop, tr("Dropパネル 常に手前に表示(&T)")));
+  fileMenu_->addAction(FrmSizeable);
+  fileMenu_->addAction(mirror(FrmTPMode, tr("Dropパネル 透過表示モード(&P)")));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(PrgExit);
+}
+
+void DrpActions::fillToolBar(QToolBar* bar) {
+  const auto addButton = [bar](QAction* action, const QString& name) {
+    bar->addAction(action);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    button->setObjectName(name);
+    // Wider where the caption needs it: a font other than the designed one
+    // may not fit the designed width.
+    button->setMinimumSize(56, 37);
+  };
+  QAction* panel = mirror(FDropWShow, tr("パネル表示"));
+  panel->setToolTip(tr("Drop パネル表示をON/OFFします"));
+  addButton(panel, QStringLiteral("ToolButton2"));
+  normalFrmButton_ = mirror(NormalFrm, tr("設定画面"));
+  normalFrmButton_->setToolTip(tr("設定画面の表示をOFFします"));
+  addButton(normalFrmButton_, QStringLiteral("ToolButton4"));
+  bar->addSeparator();
+  QAction* exit = mirror(PrgExit, tr("  終了 "));
+  exit->setToolTip(tr("アプリケーションを終了します"));
+  addButton(exit, QStringLiteral("ToolButton1"));
+}

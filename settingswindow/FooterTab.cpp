@@ -1,0 +1,6 @@
+#include "FooterTab.h"
+
+FooterTab::FooterTab(QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("FooterTab"));
+}

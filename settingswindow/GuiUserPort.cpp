@@ -1,0 +1,91 @@
+#include "GuiUserPort.h"
+
+#include "BilingualText.h"
+#include "TDropSettings.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProgressDialog>
+
+namespace {
+const BilingualText kCopying{u"フォルダーをコピーしています", u"Copying the folder"};
+const BilingualText kCancel{u"キャンセル", u"Cancel"};
+const BilingualText kYes{u"はい(&Y)", u"&Yes"};
+const BilingualText kNo{u"いいえ(&N)", u"&No"};
+} // namespace
+
+GuiUserPort::GuiUserPort(const TDropSettings& settings)
+    : settings_(settings) {}
+
+GuiUserPort::~GuiUserPort() = default;
+
+QString GuiUserPort::title() {
+  return QStringLiteral("Tandem Panel");
+}
+
+int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
+                         QMessageBox::StandardButtons buttons,
+                         QMessageBox::StandardButton defaultButton) {
+  // No owner: the box is centred on the screen. It must not vanish behind
+  // the panel, which may float above every other window.
+  QMessageBox box(icon, title(), text, buttons);
+  box.setDefaultButton(defaultButton);
+  if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+    yes->setText(kYes.in(settings_.LangNum));
+  if (QAbstractButton* no = box.button(QMessageBox::No))
+    no->setText(kNo.in(settings_.LangNum));
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  return box.exec();
+}
+
+void GuiUserPort::message(const QString& text) {
+  showBox(QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void GuiUserPort::errorMessage(const QString& text) {
+  showBox(QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool GuiUserPort::ask(const QString& text, bool yesIsDefault) {
+  return showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                 yesIsDefault ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+QuestionPort::Answer GuiUserPort::askExit(const QString& text) {
+  switch (
+      showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)) {
+  case QMessageBox::Yes:
+    return Answer::Yes;
+  case QMessageBox::No:
+    return Answer::No;
+  default:
+    return Answer::Other;
+  }
+}
+
+void GuiUserPort::pumpEvents() {
+  QCoreApplication::processEvents();
+}
+
+bool GuiUserPort::progress(int done, int total) {
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(kCopying.in(settings_.LangNum),
+                                                  kCancel.in(settings_.LangNum), 0, total);
+    progress_->setWindowTitle(title());
+    progress_->setWindowFlag(Qt::WindowStaysOnTopHint);
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setAutoReset(false);
+    progress_->setAutoClose(false);
+    progress_->setMinimumDuration(300);
+  }
+  progress_->setMaximum(std::max(total, 1));
+  progress_->setLabelText(kCopying.in(settings_.LangNum) +
+                          QStringLiteral(" (%1 / %2)").arg(done).arg(total));
+  progress_->setValue(std::min(done, progress_->maximum()));
+  QCoreApplication::processEvents();
+  return !progress_->wasCanceled();
+}
+
+void GuiUserPort::endProgress() {
+  progress_.reset();
+}

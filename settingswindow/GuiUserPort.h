@@ -1,0 +1,37 @@
+#pragma once
+
+#include "QuestionPort.h"
+#include "UserPort.h"
+
+#include <QMessageBox>
+
+#include <memory>
+
+class QProgressDialog;
+struct TDropSettings;
+
+// Messages and questions as modal boxes captioned with the application
+// title and centred on the screen; long work as a progress dialog.
+class GuiUserPort : public UserPort, public QuestionPort {
+public:
+  explicit GuiUserPort(const TDropSettings& settings);
+  ~GuiUserPort() override;
+
+  static QString title();
+
+  void message(const QString& text) override;
+  void errorMessage(const QString& text) override;
+  bool ask(const QString& text, bool yesIsDefault) override;
+  void pumpEvents() override;
+  bool progress(int done, int total) override;
+  Answer askExit(const QString& text) override;
+  // The long work has ended: the progress dialog goes.
+  void endProgress();
+
+private:
+  int showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+              QMessageBox::StandardButton defaultButton);
+
+  const TDropSettings& settings_;
+  std::unique_ptr<QProgressDialog> progress_;
+};

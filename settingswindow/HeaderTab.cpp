@@ -1,0 +1,6 @@
+#include "HeaderTab.h"
+
+HeaderTab::HeaderTab(QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("HeaderTab"));
+}

@@ -1,0 +1,27 @@
+#include "IniAppStore.h"
+
+#include "IniStore.h"
+
+namespace {
+QString errorText(const StoreResult& result, const TDropSettings& settings) {
+  return result ? QString() : result.message(settings.LangNum);
+}
+} // namespace
+
+void IniAppStore::load(TDropSettings& settings) {
+  DataFolders::resolve(settings, environment_);
+  IniStore(settings).load();
+}
+
+QString IniAppStore::saveAtClose(TDropSettings& settings) {
+  return errorText(IniStore(settings).saveAtClose(), settings);
+}
+
+QString IniAppStore::saveAtHide(TDropSettings& settings) {
+  return errorText(IniStore(settings).saveAtHide(), settings);
+}
+
+QString IniAppStore::saveWindowFlag(TDropSettings& settings, int k) {
+  return errorText(IniStore(settings).saveWindowFlag(static_cast<IniStore::WindowFlag>(k)),
+                   settings);
+}

@@ -1,0 +1,6 @@
+#include "PropertyTab.h"
+
+PropertyTab::PropertyTab(QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(QStringLiteral("PropertyTab"));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "DesktopServices.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class DispatcherDropPort;
+class DropDispatcher;
+class DropPanelControl;
+class DrpActions;
+class QTabWidget;
+class TrayIcon;
+
+// The settings window: the program's main window. It owns the settings
+// record's life cycle, the drop panel and the tray icon; closing it ends
+// the program.
+class TFrmDrpMain : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TFrmDrpMain(const DesktopServices& services);
+  ~TFrmDrpMain() override;
+
+  // Shows the window, or starts in the tray when ICON_Flg asks for it.
+  void startUp();
+  // A second start asked this instance to come forward.
+  void comeForward();
+
+  void FDropWShowExecute();
+  void NormalFrmExecute();
+  void StayONTopExecute();
+  void FrmSizeableExecute();
+  void FrmTPModeExecute();
+  void PrgExitExecute();
+  // The system's minimize command reached the window.
+  void minimizeToTray();
+
+  DrpActions& actions() const { return *actions_; }
+  DropPanelControl& panels() const { return *panels_; }
+  TrayIcon& tray() const { return *tray_; }
+  QTabWidget* pages() const { return pages_; }
+  PropertyCheckPort& propertyCheck() const { return *propertyCheck_; }
+  DropDispatcher& dispatcher() const { return *dispatcher_; }
+
+signals:
+  // The close went through: the program ends.
+  void programEnded();
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+private:
+  void formCreate();
+  void buildWindow();
+  void applyInterfaceFont();
+  void applyWindowGeometry();
+  void firstDisplay();
+  void hideSettingsWindow();
+  void showSettingsWindow();
+  void restoreFirstPosition();
+  void applyStayOnTop();
+  void saveWindowFlag(int k);
+  void syncGeometryToRecord();
+  void watchScreens();
+  int desktopWidth() const;
+
+  void syncChecks();
+  void finishClose();
+
+  DesktopServices services_;
+  TDropSettings& settings_;
+  std::unique_ptr<PropertyCheckPort> propertyCheck_;
+  std::unique_ptr<DropDispatcher> dispatcher_;
+  std::unique_ptr<DispatcherDropPort> dropPort_;
+  DrpActions* actions_ = nullptr;
+  DropPanelControl* panels_ = nullptr;
+  TrayIcon* tray_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  bool shown_ = false; // the check mark of NormalFrm
+};

@@ -1,0 +1,349 @@
+#include "DesktopFakes.h"
+#include "DropDispatcher.h"
+#include "DropPanelControl.h"
+#include "DropZone.h"
+#include "DrpActions.h"
+#include "IniAppStore.h"
+#include "IniPanelStore.h"
+#include "RecordingUserPort.h"
+#include "TFDropFrm.h"
+#include "TFrmDrpMain.h"
+#include "TempDir.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Answer = QuestionPort::Answer;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApplication();
+    stored.HdrList = {QStringLiteral("（なし）"), QStringLiteral("「秘」")};
+    stored.SlotList = stored.HdrList;
+    stored.HDCmbBx[0] = 1;
+    store.onLoad = [this](TDropSettings& s) { s = stored; };
+  }
+
+  std::unique_ptr<TFrmDrpMain> start() {
+    auto window = std::make_unique<TFrmDrpMain>(testServices(settings, store, panelStore, user,
+                                                             question, screen.environment(),
+                                                             [this] { return trayAvailable; }));
+    QObject::connect(window.get(), &TFrmDrpMain::programEnded, [this] { ended = true; });
+    window->startUp();
+    return window;
+  }
+  void withPanelAtStart() {
+    stored.FldChkBx[0] = true;
+    stored.DBox_Flg = true;
+  }
+  static bool panelShown(const TFrmDrpMain& w) {
+    return w.panels().exists() && w.panels().panel()->isVisible();
+  }
+
+  TDropSettings stored; // what the ini holds
+  TDropSettings settings;
+  RecordingAppStore store;
+  MemoryPanelStore panelStore;
+  RecordingUserPort user;
+  QueuedQuestion question;
+  FixedScreen screen;
+  bool trayAvailable = true;
+  bool ended = false;
+};
+
+TEST_F(LifecycleTest, StartUpShowsWhatTheSettingsAskFor) {
+  struct Row {
+    const char* name;
+    bool icon, dbox, zone1, zone8Only, tray;
+    bool windowVisible, windowMinimized, normalChecked, panel;
+  };
+  const Row rows[] = {
+      {"defaults", false, false, false, false, true, true, false, true, false},
+      {"panel at start", false, true, true, false, true, true, false, true, true},
+      {"tray with panel", true, true, true, false, true, false, false, false, true},
+      {"tray without zone", true, false, false, false, true, true, true, false, false},
+      {"tray missing", true, true, true, false, false, true, true, false, true},
+      {"property zone does not count", false, true, false, true, true, true, false, true, false},
+  };
+  for (const Row& r : rows) {
+    stored.ICON_Flg = r.icon;
+    stored.DBox_Flg = r.dbox;
+    stored.FldChkBx.fill(false);
+    stored.FldChkBx[0] = r.zone1;
+    stored.FldChkBx[7] = r.zone8Only;
+    trayAvailable = r.tray;
+    auto w = start();
+    EXPECT_EQ(w->isVisible(), r.windowVisible) << r.name;
+    EXPECT_EQ(w->isMinimized(), r.windowMinimized) << r.name;
+    EXPECT_EQ(w->actions().NormalFrm->isChecked(), r.normalChecked) << r.name;
+    EXPECT_EQ(panelShown(*w), r.panel) << r.name;
+    EXPECT_EQ(w->actions().FDropWShow->isChecked(), r.panel) << r.name;
+  }
+}
+
+TEST_F(LifecycleTest, CloseQuestionWhileBothWindowsAreShown) {
+  withPanelAtStart();
+  struct Row {
+    const char* name;
+    Answer answer;
+    bool edited;
+    bool ends, windowVisible, panel;
+    QStringList saves;
+  };
+  const Row rows[] = {
+      {"yes", Answer::Yes, false, true, false, false, {QStringLiteral("close")}},
+      {"no", Answer::No, false, false, false, true, {}},
+      {"no after an edit", Answer::No, true, false, false, true, {QStringLiteral("hide")}},
+      {"dismissed", Answer::Other, false, false, true, true, {}},
+  };
+  for (const Row& r : rows) {
+    ended = false;
+    store.saves.clear();
+    auto w = start();
+    settings.ModeChgFlg = r.edited;
+    question.answers = {r.answer};
+    question.asked.clear();
+    w->close();
+    EXPECT_EQ(question.asked,
+              QStringList(QStringLiteral("プログラムを終了しますか？\nはい(Y):プログラムの終了 / "
+                                         "いいえ(N):設定画面を閉じる")))
+        << r.name;
+    EXPECT_EQ(ended, r.ends) << r.name;
+    EXPECT_EQ(w->isVisible(), r.windowVisible) << r.name;
+    EXPECT_EQ(w->actions().NormalFrm->isChecked(), r.windowVisible) << r.name;
+    EXPECT_EQ(panelShown(*w), r.panel) << r.name;
+    EXPECT_EQ(store.saves, r.saves) << r.name;
+  }
+}
+
+TEST_F(LifecycleTest, ClosingAsksNothingWhenAWindowIsMissingOrTheConfigurationIsNotOurs) {
+  withPanelAtStart();
+  stored.LangNum = 1;
+
+  // Exit from the tray menu while the settings window is hidden.
+  auto hidden = start();
+  hidden->NormalFrmExecute();
+  ASSERT_FALSE(hidden->isVisible());
+  hidden->actions().PopupActionBar3()->actions().last()->trigger();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(question.asked.isEmpty());
+  EXPECT_EQ(store.saves, QStringList(QStringLiteral("close")));
+
+  // After a switch to another configuration nothing is asked or saved.
+  ended = false;
+  store.saves.clear();
+  auto foreign = start();
+  settings.common_ConfigFlg = false;
+  foreign->PrgExitExecute();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(question.asked.isEmpty());
+  EXPECT_TRUE(store.saves.isEmpty());
+}
+
+TEST_F(LifecycleTest, EnglishQuestionAndAFailedSaveStillEnds) {
+  withPanelAtStart();
+  stored.LangNum = 1;
+  store.failure = QStringLiteral("Could not write /x/tessaly.ini");
+  auto w = start();
+  question.answers = {Answer::Yes};
+  w->close();
+  EXPECT_EQ(question.asked, QStringList(QStringLiteral(
+                                "Do you want to exit the program?\nYes(Y):Exiting the program / "
+                                "No(N):Close the Window")));
+  EXPECT_EQ(user.errors, QStringList(store.failure));
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(LifecycleTest, HidingSavesOnlyAfterAnEditAndShowingForgetsTheEdit) {
+  auto w = start();
+  w->NormalFrmExecute();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(store.saves.isEmpty());
+
+  w->NormalFrmExecute();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->actions().NormalFrm->isChecked());
+  settings.ModeChgFlg = true;
+  w->NormalFrmExecute();
+  EXPECT_EQ(store.saves, QStringList(QStringLiteral("hide")));
+  w->NormalFrmExecute();
+  EXPECT_FALSE(settings.ModeChgFlg);
+}
+
+TEST_F(LifecycleTest, ModeTogglesWriteTheirFlagAtOnceAndReachThePanel) {
+  auto w = start();
+  DrpActions& a = w->actions();
+  const QList<QAction*> fileEntries = a.fileMenu()->actions();
+  const auto entry = [&fileEntries](const char16_t* text) {
+    for (QAction* e : fileEntries) {
+      if (e->text() == QString::fromUtf16(text))
+        return e;
+    }
+    return static_cast<QAction*>(nullptr);
+  };
+  QAction* tpEntry = entry(u"Dropパネル 透過表示モード(&P)");
+  ASSERT_NE(tpEntry, nullptr);
+  EXPECT_FALSE(a.FrmSizeable->isEnabled());
+  EXPECT_FALSE(tpEntry->isEnabled());
+
+  a.StayONTop->trigger();
+  EXPECT_EQ(store.saves, QStringList(QStringLiteral("flag 1=0")));
+  EXPECT_FALSE(a.StayONTop->isChecked());
+  EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+  stored.FldChkBx[0] = true;
+  settings.FldChkBx[0] = true;
+  a.FDropWShow->trigger();
+  ASSERT_TRUE(w->panels().exists());
+  EXPECT_TRUE(tpEntry->isEnabled());
+  TFDropFrm* panel = w->panels().panel();
+  EXPECT_FALSE(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+  store.saves.clear();
+  a.FrmSizeable->trigger();
+  tpEntry->trigger();
+  EXPECT_EQ(store.saves, QStringList({QStringLiteral("flag 2=1"), QStringLiteral("flag 3=1")}));
+  EXPECT_FALSE(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(panel->zone(1)->isRaised());
+  EXPECT_TRUE(a.FrmTPMode->isChecked());
+  EXPECT_TRUE(tpEntry->isChecked());
+
+  tpEntry->trigger();
+  EXPECT_EQ(store.saves.last(), QStringLiteral("flag 3=0"));
+  EXPECT_FALSE(panel->zone(1)->isRaised());
+  EXPECT_DOUBLE_EQ(panel->windowOpacity(), 1.0);
+
+  a.FDropWShow->trigger();
+  EXPECT_FALSE(w->panels().exists());
+  EXPECT_FALSE(a.FrmSizeable->isEnabled());
+  EXPECT_FALSE(tpEntry->isEnabled());
+}
+
+TEST_F(LifecycleTest, MinimizingClosesThePanelAndFallsBackWithoutATray) {
+  withPanelAtStart();
+  for (bool tray : {true, false}) {
+    trayAvailable = tray;
+    auto w = start();
+    ASSERT_TRUE(w->panels().exists());
+    w->showMinimized();
+    w->minimizeToTray();
+    EXPECT_FALSE(w->panels().exists());
+    EXPECT_FALSE(w->actions().NormalFrm->isChecked());
+    EXPECT_EQ(w->isVisible(), !tray) << "a window must stay reachable without a tray";
+
+    w->comeForward();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isMinimized());
+    EXPECT_TRUE(w->actions().NormalFrm->isChecked());
+  }
+}
+
+TEST_F(LifecycleTest, FirstShowingAfterATrayStartRestoresTheSavedPlaceOnce) {
+  stored.ICON_Flg = true;
+  stored.FldChkBx[0] = true;
+  stored.Left = 1800; // pulled back so that the window fits the screen
+  stored.Top = 200;
+  auto w = start();
+  ASSERT_FALSE(w->isVisible());
+  w->move(10, 10);
+  w->NormalFrmExecute();
+  EXPECT_EQ(w->pos(), QPoint(1920 - 340, 200));
+  w->NormalFrmExecute();
+  w->move(30, 40);
+  w->NormalFrmExecute();
+  EXPECT_EQ(w->pos(), QPoint(30, 40));
+}
+
+} // namespace
+
+namespace {
+
+// The same window over the real ini file of a fresh per-user folder.
+class IniLifecycleTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApplication();
+    folder = home.mkdir(QStringLiteral("Orvanti/Brisken(x64)"));
+    env.xdgConfigHome = home.path();
+    env.xdgConfigDirs = home.file(QStringLiteral("nowhere"));
+    env.home = home.path();
+    env.exeDirPath = home.path() + QLatin1Char('/');
+    env.isWritable = [](const QString&) { return false; };
+  }
+  QString ini() const {
+    return QString::fromUtf8(home.read(QStringLiteral("Orvanti/Brisken(x64)/tessaly.ini")));
+  }
+
+  TempDir home;
+  QString folder;
+  DataFolders::Environment env;
+  TDropSettings settings;
+  RecordingUserPort user;
+  QueuedQuestion question;
+  FixedScreen screen;
+};
+
+TEST_F(IniLifecycleTest, TogglesReachTheIniFileAtOnceAndClosingWritesTheRecord) {
+  IniAppStore store(env);
+  IniPanelStore panelStore(settings);
+  TFrmDrpMain w(testServices(settings, store, panelStore, user, question, screen.environment(),
+                             [] { return true; }));
+  w.startUp();
+  EXPECT_EQ(settings.IniFilePath, folder + QStringLiteral("/tessaly.ini"));
+
+  w.actions().StayONTop->trigger();
+  EXPECT_TRUE(ini().contains(QStringLiteral("FormStyle=0")));
+  w.actions().StayONTop->trigger();
+  EXPECT_TRUE(ini().contains(QStringLiteral("FormStyle=1")));
+  EXPECT_FALSE(ini().contains(QStringLiteral("[Condition]"))) << "only the flag is written";
+
+  w.move(200, 210);
+  w.close();
+  const QString text = ini();
+  EXPECT_TRUE(text.contains(QStringLiteral("Left=200")));
+  EXPECT_LT(text.indexOf(QStringLiteral("[Window]")), text.indexOf(QStringLiteral("[Condition]")));
+  EXPECT_LT(text.indexOf(QStringLiteral("[Condition]")),
+            text.indexOf(QStringLiteral("[FullColor]")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ADropOnTheProgramsPanelRenamesTheFilesOnDisk) {
+  TempDir files;
+  const QString a = files.write(QStringLiteral("a.txt"));
+  const QString b = files.write(QStringLiteral("b.txt"));
+  withPanelAtStart();
+  stored.FldChkBx[8] = true; // footer zone 9 shown too, not used
+  auto w = start();
+  TFDropFrm* panel = w->panels().panel();
+  ASSERT_NE(panel, nullptr);
+  const QPoint at = panel->zone(1)->geometry().center() + panel->container()->pos();
+
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &enter);
+  EXPECT_EQ(w->dispatcher().bxNo(), 1);
+  QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &drop);
+
+  EXPECT_EQ(files.entries(),
+            QStringList({QStringLiteral("「秘」_a.txt"), QStringLiteral("「秘」_b.txt")}));
+  EXPECT_TRUE(user.messages.isEmpty());
+}
+
+} // namespace

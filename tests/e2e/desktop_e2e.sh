@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# End-to-end check of the desktop program on a virtual X server: start with
+# defaults, a second start, the tray, a real drag from a file manager onto a
+# header zone, and the ini file written at close.
+# Usage: desktop_e2e.sh TESSALY [SCREENSHOT_FOLDER]
+set -uo pipefail
+app="$1"
+work="$(mktemp -d)"
+shots="${2:-$work/shots}"
+mkdir -p "$shots"
+pids=()
+
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+step() { echo "--- $*"; }
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$work/files"
+chmod 700 "$XDG_RUNTIME_DIR"
+data="$XDG_CONFIG_HOME/Orvanti/Brisken(x64)"
+mkdir -p "$data"
+ini="$data/tessaly.ini"
+settingsTitle='ファイル名／ヘッダー・フッター処理'
+
+# Waits for a visible window whose name matches, prints its id.
+wait_window() {
+  for _ in $(seq 100); do
+    local id
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Clicks at a point given relative to a window's top-left corner.
+click_in() {
+  local x y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  x=$((X + $2)) y=$((Y + $3))
+  xdotool mousemove "$x" "$y"
+  sleep 0.05
+  xdotool click 1
+  sleep 0.3
+}
+tool_button() { # the caption's place in the tool bar, found by the window's own layout
+  case "$1" in
+  panel) click_in "$2" 32 45 ;;
+  settings) click_in "$2" 90 45 ;;
+  exit) click_in "$2" 180 45 ;;
+  esac
+}
+
+step "a tray to dock in"
+trayer --edge top --align right --widthtype pixel --width 64 --height 24 >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+step "first start with defaults shows the settings window"
+"$app" >"$work/app1.log" 2>&1 &
+first=$!
+pids+=("$first")
+win="$(wait_window "$settingsTitle")" || fail "no settings window"
+sleep 0.5
+import -window root "$shots/settings-window.png"
+
+step "hiding into the tray, then a second start brings the first forward"
+tool_button settings "$win"
+wait_gone "$settingsTitle" || fail "the settings window did not hide"
+t0=$(date +%s%N)
+"$app" >"$work/app2.log" 2>&1
+rc=$?
+ms=$((($(date +%s%N) - t0) / 1000000))
+echo "second start ended after ${ms} ms with status $rc"
+[ "$rc" -eq 0 ] || fail "second start exited with $rc"
+[ "$ms" -lt 1000 ] || fail "second start took ${ms} ms"
+kill -0 "$first" || fail "the first program ended"
+win="$(wait_window "$settingsTitle")" || fail "the first program did not come forward"
+
+step "closing writes the ini file in the documented order"
+tool_button exit "$win"
+wait_exit "$first" || fail "the program did not end"
+[ -f "$ini" ] || fail "no ini file written"
+expected='[Window] Left Top Width Height ButtonSize FormStyle FormSizeable FormTPMode
+[Condition] Theme Lang MAGNIFICATION CmdMode DlmtStrNum DataPath ICON_Flg DBox_Flg Copy_Flg
+Over_Flg FCopy_Flg FOver_Flg HPrpty_Flg FPrpty_Flg LeftF_Flg FExchg_Flg OpExcel_Flg BoxPos_Flg
+BoxSize_Flg FldChkBx1 FldChkBx2 FldChkBx3 FldChkBx4 FldChkBx5 FldChkBx6 FldChkBx7 FldChkBx9
+FldChkBx8 HDCmbBx1 HDCmbBx2 HDCmbBx3 HDCmbBx4 HDCmbBx5 HDCmbBx6 FTCmbBx1 FTCmbBx2 FStr_Num
+Trns_Num FTR_StrNum FTRBk_StrNum Font_Name Font_Size Font_Color Font_Atribute
+[FullColor] Color1 Color2 Color3 Color4'
+actual="$(sed -e 's/\r$//' -e 's/=.*//' -e '/^$/d' "$ini" | tr '\n' ' ')"
+[ "$actual" = "$(echo $expected) " ] || fail "ini order differs: $actual"
+grep -q '^FormStyle=1' "$ini" || fail "FormStyle is not the default"
+
+step "with a header zone enabled the panel opens at start"
+sed -i -e 's/^DBox_Flg=0/DBox_Flg=1/' -e 's/^FldChkBx1=0/FldChkBx1=1/' \
+  -e 's/^HDCmbBx1=-1/HDCmbBx1=1/' "$ini"
+printf '\xef\xbb\xbf（なし）\r\n「秘」\r\n' >"$data/\$uHdr_Name.Txt"
+echo "for the recipient" >"$work/files/report.txt"
+"$app" >"$work/app3.log" 2>&1 &
+third=$!
+pids+=("$third")
+panel="$(wait_window 'Rondelパネル')" || fail "no drop panel"
+win="$(wait_window "$settingsTitle")" || fail "no settings window"
+sleep 0.5
+import -window root "$shots/panel.png"
+
+step "a real drag from the file manager onto zone 1 renames the file"
+pcmanfm --no-desktop "$work/files" >"$work/pcmanfm.log" 2>&1 &
+pids+=($!)
+fm="$(wait_window '^files$')" || fail "no file manager window"
+xdotool windowmove "$fm" 500 250
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+tx=$((X + WIDTH / 2)) ty=$((Y + HEIGHT / 2))
+# The only icon of the folder view, below the path bar, right of the side pane.
+xdotool mousemove 706 347
+sleep 0.05
+xdotool mousedown 1
+sleep 0.05
+for p in "716 350" "650 340" "400 300" "$((tx + 40)) $((ty + 20))" "$((tx + 5)) $((ty + 5))" "$tx $ty"; do
+  xdotool mousemove $p
+  sleep 0.05
+done
+sleep 0.1
+xdotool mouseup 1
+for _ in $(seq 30); do [ -f "$work/files/「秘」_report.txt" ] && break; sleep 0.1; done
+[ -f "$work/files/「秘」_report.txt" ] || fail "not renamed: $(ls "$work/files")"
+[ -f "$work/files/report.txt" ] && fail "the original name is still there"
+sleep 0.3
+import -window root "$shots/after-drop.png"
+
+step "closing with the panel open asks, and Yes ends the program"
+xdotool windowraise "$win"
+tool_button exit "$win"
+dialog="$(wait_window 'Tandem Panel')" || fail "no close question"
+import -window root "$shots/close-question.png"
+xdotool key --window "$dialog" y
+wait_exit "$third" || fail "the program did not end after Yes"
+grep -q '^FldChkBx1=1' "$ini" || fail "the zone setting was not kept"
+grep -q '^\[WindowFD\]' "$ini" || fail "the panel did not keep its place"
+echo "desktop end-to-end: all steps passed"
