@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -228,6 +229,7 @@ QLayout* FooterTab::buildLimit() {
   connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &FooterTab::limitEdited);
   connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &FooterTab::limitFinished);
   connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
+    magAtEditStart_.reset();
     CopyLimit::apply(context_.settings, context_.user, ComboBox1->itemText(index));
   });
   return grid;
@@ -380,22 +382,28 @@ void FooterTab::JvCheckBox7Click(bool checked) {
 }
 
 void FooterTab::limitEdited(const QString& text) {
-  // Whole numbers count at once; anything else is refused when the entry ends.
+  // Whole numbers count at once, so that the box and the record agree while
+  // typing; an entry that ends as anything else is refused as a whole.
+  if (!magAtEditStart_)
+    magAtEditStart_ = context_.settings.S_Mag;
   if (CopyLimit::parse(text))
     CopyLimit::apply(context_.settings, context_.user, text);
 }
 
 void FooterTab::limitFinished() {
   const QString text = ComboBox1->currentText();
+  const std::optional<int> before = std::exchange(magAtEditStart_, std::nullopt);
   if (CopyLimit::parse(text))
     return;
   CopyLimit::apply(context_.settings, context_.user, text);
+  if (before)
+    context_.settings.S_Mag = *before;
   showMagnification();
 }
 
 void FooterTab::Button5Click() {
   const TDropSettings& s = context_.settings;
-  if (Panel3->isVisible()) {
+  if (!Panel3->isHidden()) {
     closeCalendar();
     return;
   }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class CalendarPanel;
 class ListCombo;
 class QButtonGroup;
@@ -76,4 +78,5 @@ private:
 
   TabContext& context_;
   Clock clock_;
+  std::optional<int> magAtEditStart_; // S_Mag before the limit entry being typed
 };

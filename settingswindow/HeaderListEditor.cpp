@@ -7,9 +7,9 @@
 #include "TabStyle.h"
 #include "UserPort.h"
 
-#include <QLabel>
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,8 +41,8 @@ HeaderListEditor::HeaderListEditor(TabContext& context, QWidget* parent)
 void HeaderListEditor::build() {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->addWidget(TabStyle::sectionLabel(QStringLiteral("Label12"), tr("【Headerリスト】"), this), 0,
-                  0, 1, 2);
+  grid->addWidget(TabStyle::sectionLabel(QStringLiteral("Label12"), tr("【Headerリスト】"), this),
+                  0, 0, 1, 2);
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   grid->addWidget(Edit1, 1, 0);

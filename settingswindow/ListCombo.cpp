@@ -1,7 +1,9 @@
 #include "ListCombo.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 ListCombo::ListCombo(const QString& name, QStringList& entries, QWidget* parent)
     : QComboBox(parent)
@@ -61,4 +63,8 @@ void ListCombo::showEntries() {
   clear();
   addItems(entries_);
   setEditText(text);
+  // The drop-down shows whole entries even where the box itself is narrow.
+  QAbstractItemView* list = view();
+  list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
