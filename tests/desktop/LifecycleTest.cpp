@@ -332,6 +332,8 @@ TEST_F(LifecycleTest, ADropOnTheProgramsPanelRenamesTheFilesOnDisk) {
   TFDropFrm* panel = w->panels().panel();
   ASSERT_NE(panel, nullptr);
   const QPoint at = panel->zone(1)->geometry().center() + panel->container()->pos();
+  auto& property = static_cast<RecordingPropertyCheck&>(w->propertyCheck());
+  property.windowOpen = true; // a report from an earlier drop
 
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
