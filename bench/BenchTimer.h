@@ -1,27 +1,44 @@
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <functional>
 #include <vector>
 
-// Best of several rounds, in milliseconds; prepare runs untimed before each.
-inline double bestOf(int rounds, const std::function<void()>& prepare,
-                     const std::function<void()>& work) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    prepare();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-  }
-  return *std::min_element(times.begin(), times.end());
-}
+// Wall-clock and thread CPU time of one measured step. On a busy machine the
+// CPU time is the steadier measure of our own cost.
+struct Timing {
+  double wallMs = 0;
+  double cpuMs = 0;
+};
 
-inline void printRatio(const char* what, const char* baseline, double ours, double base,
-                       double goal) {
-  std::printf("%-28s %9.1f ms\n%-28s %9.1f ms\nratio %.2fx (goal <= %.1fx)\n", what, ours, baseline,
-              base, ours / base, goal);
+class Stopwatch {
+public:
+  Stopwatch()
+      : wall_(std::chrono::steady_clock::now())
+      , cpu_(threadCpu()) {}
+  Timing elapsed() const {
+    return {
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count(),
+        threadCpu() - cpu_};
+  }
+
+private:
+  static double threadCpu() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+  }
+  std::chrono::steady_clock::time_point wall_;
+  double cpu_;
+};
+
+inline Timing best(const std::vector<Timing>& rounds) {
+  Timing b = rounds.front();
+  for (const Timing& t : rounds) {
+    b.wallMs = std::min(b.wallMs, t.wallMs);
+    b.cpuMs = std::min(b.cpuMs, t.cpuMs);
+  }
+  return b;
 }

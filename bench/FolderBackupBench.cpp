@@ -1,5 +1,8 @@
-// A folder backup of a tree of 9,000 small files through the footer zone,
-// against cp -r of the same tree in the same run.
+// A folder backup of a tree of 9,000 small files through the footer zone
+// (S_Mag 1000), against cp -r of the same tree in the same run. cp runs as a
+// child process: its CPU time is that of the finished child, ours that of
+// the thread. Each side keeps its best round; the order alternates so neither
+// always runs on a warmer cache.
 
 #include "BenchTimer.h"
 #include "FileNameTrns3.h"
@@ -11,7 +14,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -31,37 +37,74 @@ void makeTree(const QString& root) {
   }
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
-  const QString source = dir.filePath(QStringLiteral("Data"));
-  const QString backup = dir.filePath(QStringLiteral("Data_bak"));
-  const QString copy = dir.filePath(QStringLiteral("Copy"));
-  makeTree(source);
-
+Timing timeBackup(const QString& source) {
   TDropSettings settings;
   settings.FCopy_Flg = true;
   settings.S_Mag = 1000;
   QuietUserPort user;
   QuietPropertyPort property;
   const NamingContext ctx{settings, user, property};
-
-  const auto removeBoth = [&] {
-    QDir(backup).removeRecursively();
-    QDir(copy).removeRecursively();
-  };
-  const double ours =
-      bestOf(5, removeBoth, [&] { FileNameTrns3(ctx, 9, QStringLiteral("_bak"), source); });
+  const QString backup = source + QStringLiteral("_bak");
+  QDir(backup).removeRecursively();
+  const Stopwatch watch;
+  FileNameTrns3(ctx, 9, QStringLiteral("_bak"), source);
+  const Timing t = watch.elapsed();
   if (!user.messages.isEmpty() || !QFile::exists(backup + QStringLiteral("/d89/f99.dat"))) {
     std::fprintf(stderr, "the backup did not complete\n");
-    return 1;
+    std::exit(1);
   }
-  const double cp = bestOf(5, removeBoth, [&] {
-    QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, copy});
-  });
-  std::printf("folder backup of %d files\n", Folders * FilesPerFolder);
-  printRatio("FileNameTrns3 backup", "cp -r", ours, cp, 1.1);
+  return t;
+}
+
+double childrenCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& tv) {
+    return double(tv.tv_sec) * 1e3 + double(tv.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+Timing timeCp(const QString& source) {
+  const QString copy = source + QStringLiteral("_cp");
+  QDir(copy).removeRecursively();
+  const double cpuBefore = childrenCpuMs();
+  const Stopwatch watch;
+  const int rc = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, copy});
+  Timing t = watch.elapsed();
+  t.cpuMs = childrenCpuMs() - cpuBefore;
+  if (rc != 0) {
+    std::fprintf(stderr, "cp -r failed\n");
+    std::exit(1);
+  }
+  return t;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+  QTemporaryDir root;
+  const QString source = root.filePath(QStringLiteral("Data"));
+  makeTree(source);
+
+  std::vector<Timing> ours, cp;
+  for (int round = 0; round < rounds; ++round) {
+    if (round % 2 == 0) {
+      ours.push_back(timeBackup(source));
+      cp.push_back(timeCp(source));
+    } else {
+      cp.push_back(timeCp(source));
+      ours.push_back(timeBackup(source));
+    }
+  }
+  const Timing o = best(ours), c = best(cp);
+  std::printf("folder backup, %d files, best of %d rounds      wall        cpu\n",
+              Folders * FilesPerFolder, rounds);
+  std::printf("  FileNameTrns3 backup (FolderCopy): %8.1f ms %8.1f ms\n", o.wallMs, o.cpuMs);
+  std::printf("  cp -r:                             %8.1f ms %8.1f ms\n", c.wallMs, c.cpuMs);
+  std::printf("  ratio (goal <= 1.10x):             %8.2fx  %8.2fx\n", o.wallMs / c.wallMs,
+              o.cpuMs / c.cpuMs);
   return 0;
 }

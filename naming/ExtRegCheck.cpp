@@ -8,12 +8,12 @@
 
 namespace {
 
-bool askDatabase(const QString& ext) {
-  const QString glob = QLatin1Char('*') + ext;
+bool askDatabase(QStringView ext) {
+  const QString glob = QLatin1Char('*') + ext.toString();
   // The database matches a sample name with its own case rules; keep only
   // types that name the extension itself, not some other pattern.
   const QMimeDatabase db;
-  const QList<QMimeType> types = db.mimeTypesForFileName(QLatin1Char('x') + ext);
+  const QList<QMimeType> types = db.mimeTypesForFileName(QLatin1Char('x') + ext.toString());
   for (const QMimeType& type : types) {
     for (const QString& pattern : type.globPatterns()) {
       if (pattern.compare(glob, Qt::CaseInsensitive) == 0)
@@ -25,7 +25,7 @@ bool askDatabase(const QString& ext) {
 
 } // namespace
 
-bool ExtRegCheck(const QString& ext) {
+bool ExtRegCheck(QStringView ext) {
   if (ext.size() < 2 || !ext.startsWith(QLatin1Char('.')))
     return false;
   // A drop of thousands of files asks about the same few extensions. Answers
@@ -42,6 +42,6 @@ bool ExtRegCheck(const QString& ext) {
       return registered;
   }
   const bool registered = askDatabase(ext);
-  answers.append({ext, registered});
+  answers.append({ext.toString(), registered});
   return registered;
 }

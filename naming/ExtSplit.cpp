@@ -8,9 +8,9 @@ ExtSplit::ExtSplit(const QString& name)
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
   if (dot < 0)
     return;
-  const QString found = name.mid(dot);
-  if (found.size() > 1 && StrClassCheck(3, found.mid(1)) && ExtRegCheck(found)) {
+  const QStringView found = QStringView(name).sliced(dot);
+  if (found.size() > 1 && StrClassCheck(3, found.sliced(1)) && ExtRegCheck(found)) {
     base = name.left(dot);
-    ext = found;
+    ext = found.toString();
   }
 }

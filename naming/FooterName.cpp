@@ -5,6 +5,8 @@
 #include "NumberingSuffix.h"
 #include "TDropSettings.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 // Cuts the text before the first place in its last footer + 3 characters
@@ -63,8 +65,11 @@ QString FooterName::withCounter(int counter) const {
   return numbered(NumberingSuffix::forCounter(counter));
 }
 
+// One allocation per name: a drop may name thousands of files.
 QString FooterName::numbered(const QString& suffix) const {
   if (footerAfterExt_)
-    return left_ ? footer_ + base_ + ext_ + suffix : base_ + ext_ + footer_ + suffix;
-  return left_ ? footer_ + base_ + suffix + ext_ : base_ + footer_ + suffix + ext_;
+    return left_ ? QString(footer_ % base_ % ext_ % suffix)
+                 : QString(base_ % ext_ % footer_ % suffix);
+  return left_ ? QString(footer_ % base_ % suffix % ext_)
+               : QString(base_ % footer_ % suffix % ext_);
 }

@@ -31,7 +31,7 @@ bool belongs(int charClass, char16_t c) {
 
 } // namespace
 
-bool StrClassCheck(int charClass, const QString& s) {
+bool StrClassCheck(int charClass, QStringView s) {
   if (s.isEmpty())
     return false;
   // Surrogate halves are never ASCII, so characters beyond the BMP fail too.

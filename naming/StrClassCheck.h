@@ -7,4 +7,4 @@
 //   0 digits; 1 space, digits and the ASCII symbols; 2 every printable ASCII
 //   character; 3 ASCII letters and digits.
 // True when s is not empty and every character of s belongs to the class.
-bool StrClassCheck(int charClass, const QString& s);
+bool StrClassCheck(int charClass, QStringView s);

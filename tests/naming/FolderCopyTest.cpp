@@ -2,6 +2,9 @@
 #include "FooterFixture.h"
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,6 +167,42 @@ TEST_F(FolderCopyTest, SymbolicLinksAreCopiedAsLinksAndNeverFollowed) {
   EXPECT_EQ(outside.read(QStringLiteral("keep.txt")), "K");
   EXPECT_EQ(tmp.read(QStringLiteral("Data/a.txt")), "A");
   EXPECT_EQ(listing(QStringLiteral("Data_bak")).size(), 5);
+}
+
+// Sets or clears the immutable flag, which even root cannot delete past.
+bool setImmutable(const QString& path, bool on) {
+  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+TEST_F(FolderCopyTest, PartialBackupThatCannotBeDeletedIsReported) {
+  makeFiles(QStringLiteral("Data"), 11);
+  // The limit message comes before the clean-up: pin one copied file then.
+  class PinningUser : public RecordingUserPort {
+  public:
+    QString pin;
+    bool pinned = false;
+    void message(const QString& text) override {
+      RecordingUserPort::message(text);
+      pinned = setImmutable(pin, true);
+    }
+  } pinning;
+  pinning.pin = tmp.file(QStringLiteral("Data_bak/f0"));
+  const NamingContext pinCtx{settings, pinning, property, ctx.clock};
+  FileNameTrns3(pinCtx, 9, QStringLiteral("_bak"), tmp.file(QStringLiteral("Data")));
+  if (!pinning.pinned)
+    GTEST_SKIP() << "the file system here has no immutable flag";
+  setImmutable(pinning.pin, false);
+  EXPECT_EQ(pinning.messages, QStringList{LimitTenJa});
+  EXPECT_EQ(pinning.errors, QStringList{QStringLiteral("フォルダーが残されています")});
+  EXPECT_TRUE(tmp.exists(QStringLiteral("Data_bak/f0")));
 }
 
 } // namespace
