@@ -8,7 +8,9 @@
 
 namespace AppIcon {
 
-QIcon icon() {
+namespace {
+
+QIcon draw() {
   QIcon result;
   for (int size : {16, 24, 32, 48, 64}) {
     QPixmap pixmap(size, size);
@@ -27,6 +29,13 @@ QIcon icon() {
     result.addPixmap(pixmap);
   }
   return result;
+}
+
+} // namespace
+
+QIcon icon() {
+  static const QIcon drawn = draw();
+  return drawn;
 }
 
 } // namespace AppIcon
