@@ -351,4 +351,43 @@ of the same name</translation>
         <translation>Property etc.</translation>
     </message>
 </context>
+<context>
+    <name>TFPrptyFrm</name>
+    <message>
+        <source>File プロパティ</source>
+        <translation>File Properties</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>プロパティ・チェックファイル数：</source>
+        <translation>Files checked：</translation>
+    </message>
+    <message>
+        <source>【ファイルを配布する際は、プロパティの内容を確認します】</source>
+        <translation>【Check the properties before you hand a file out】</translation>
+    </message>
+    <message>
+        <source>1.作成アプリケーションを利用して、</source>
+        <translation>1.In the application that made the file,</translation>
+    </message>
+    <message>
+        <source> ・保存ファイルプロパティを適切な内容に編集する</source>
+        <translation> ・edit the saved file properties to suitable contents</translation>
+    </message>
+    <message>
+        <source>  (Word/Excel: 保存時にファイルプロパティから個人情報を削除するオプションがあります）　</source>
+        <translation>  (Word/Excel: an option removes personal information from the file properties when saving)</translation>
+    </message>
+    <message>
+        <source>2.エクスプローラーを利用して、</source>
+        <translation>2.In the file manager,</translation>
+    </message>
+    <message>
+        <source> ・ファイルのプロパティを実行し、編集/削除する</source>
+        <translation> ・open the file&apos;s properties and edit or delete them</translation>
+    </message>
+</context>
 </TS>

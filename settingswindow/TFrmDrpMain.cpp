@@ -35,8 +35,8 @@
 namespace {
 
 const BilingualText kExitQuestion{
-    u"プログラムを終了しますか？\nはい(Y):プログラムの終了 / いいえ(N):設定画面を閉じる",
-    u"Do you want to exit the program?\nYes(Y):Exiting the program / No(N):Close the Window"};
+    u"プログラムを終了しますか？\r\nはい(Y):プログラムの終了 / いいえ(N):設定画面を閉じる",
+    u"Do you want to exit the program?\r\nYes(Y):Exiting the program / No(N):Close the Window"};
 
 constexpr int kMinWidth = 340;
 constexpr int kMinHeight = 590;

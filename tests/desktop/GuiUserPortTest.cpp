@@ -66,6 +66,13 @@ TEST_F(GuiUserPortTest, MessagesAreCentredBoxesCaptionedWithTheApplicationTitle)
   EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 4);
 }
 
+TEST_F(GuiUserPortTest, CrLfInTheProgramsTextsShowsAsOneLineBreak) {
+  const SeenBox seen = withAnswer(QStringLiteral("OK"), [this] {
+    port.errorMessage(QStringLiteral("【Note】Some files cannot be copied.\r\nplease confirm"));
+  });
+  EXPECT_EQ(seen.text, QStringLiteral("【Note】Some files cannot be copied.\nplease confirm"));
+}
+
 TEST_F(GuiUserPortTest, QuestionsNameTheirButtonsInTheInterfaceLanguage) {
   bool answer = false;
   SeenBox seen = withAnswer(QStringLiteral("はい(&Y)"),
