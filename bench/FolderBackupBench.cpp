@@ -1,7 +1,8 @@
 // A folder backup of a tree of 9,000 small files through the footer zone
 // (S_Mag 1000), against cp -r of the same tree in the same run. cp runs as a
-// child process, so only wall-clock times compare. Each side keeps its best
-// round; the order alternates so neither always runs on a warmer cache.
+// child process: its CPU time is that of the finished child, ours that of
+// the thread. Each side keeps its best round; the order alternates so neither
+// always runs on a warmer cache.
 
 #include "BenchTimer.h"
 #include "FileNameTrns3.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,12 +56,23 @@ Timing timeBackup(const QString& source) {
   return t;
 }
 
+double childrenCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& tv) {
+    return double(tv.tv_sec) * 1e3 + double(tv.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 Timing timeCp(const QString& source) {
   const QString copy = source + QStringLiteral("_cp");
   QDir(copy).removeRecursively();
+  const double cpuBefore = childrenCpuMs();
   const Stopwatch watch;
   const int rc = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, copy});
-  const Timing t = watch.elapsed();
+  Timing t = watch.elapsed();
+  t.cpuMs = childrenCpuMs() - cpuBefore;
   if (rc != 0) {
     std::fprintf(stderr, "cp -r failed\n");
     std::exit(1);
@@ -85,11 +99,12 @@ int main(int argc, char* argv[]) {
       ours.push_back(timeBackup(source));
     }
   }
-  const double o = best(ours).wallMs, c = best(cp).wallMs;
-  std::printf("folder backup, %d files, best of %d rounds          wall\n",
+  const Timing o = best(ours), c = best(cp);
+  std::printf("folder backup, %d files, best of %d rounds      wall        cpu\n",
               Folders * FilesPerFolder, rounds);
-  std::printf("  FileNameTrns3 backup (FolderCopy):     %8.1f ms\n", o);
-  std::printf("  cp -r:                                 %8.1f ms\n", c);
-  std::printf("  ratio (goal <= 1.10x):                 %8.2fx\n", o / c);
+  std::printf("  FileNameTrns3 backup (FolderCopy): %8.1f ms %8.1f ms\n", o.wallMs, o.cpuMs);
+  std::printf("  cp -r:                             %8.1f ms %8.1f ms\n", c.wallMs, c.cpuMs);
+  std::printf("  ratio (goal <= 1.10x):             %8.2fx  %8.2fx\n", o.wallMs / c.wallMs,
+              o.cpuMs / c.cpuMs);
   return 0;
 }

@@ -80,6 +80,10 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double least(const std::vector<double>& v) {
+  return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -98,6 +102,8 @@ int main(int argc, char* argv[]) {
   const double t = median(ourMs), b = median(baseMs);
   out << "start to panel painted (median of " << rounds << "): tessaly " << t
       << " ms, minimal window " << b << " ms, ratio " << (b > 0 ? t / b : 0) << " (goal <= 1.5)\n";
+  out << "fastest start: tessaly " << least(ourMs) << " ms, minimal window " << least(baseMs)
+      << " ms, ratio " << (least(baseMs) > 0 ? least(ourMs) / least(baseMs) : 0) << "\n";
   out << "idle RSS: tessaly " << median(ourMb) << " MB (goal <= 60), minimal window "
       << median(baseMb) << " MB\n";
   return 0;

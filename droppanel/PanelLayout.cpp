@@ -126,4 +126,15 @@ QColor colorOf(int value) {
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+QFont panelFont(const TDropSettings& settings) {
+  QFont font(settings.Font_Name);
+  if (settings.Font_Size > 0)
+    font.setPointSize(settings.Font_Size);
+  font.setBold(settings.FontAT & 1);
+  font.setItalic(settings.FontAT & 2);
+  font.setUnderline(settings.FontAT & 4);
+  font.setStrikeOut(settings.FontAT & 8);
+  return font;
+}
+
 } // namespace PanelLayout

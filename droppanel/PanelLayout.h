@@ -3,6 +3,7 @@
 #include "TDropSettings.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -48,5 +49,7 @@ Hint hintFor(const TDropSettings& settings, int zoneCount);
 QString hintText(Hint hint, int langNum);
 // The RGB of a 32-bit colour value (0x00BBGGRR, top byte a tag).
 QColor colorOf(int value);
+// The panel font of the settings: face, size and the style bits of FontAT.
+QFont panelFont(const TDropSettings& settings);
 
 } // namespace PanelLayout

@@ -216,24 +216,25 @@ void TFDropFrm::showHint() {
 }
 
 QFont TFDropFrm::panelFont() const {
-  const TDropSettings& s = deps_.settings;
-  QFont font(s.Font_Name);
-  if (s.Font_Size > 0)
-    font.setPointSize(s.Font_Size);
-  font.setBold(s.FontAT & 1);
-  font.setItalic(s.FontAT & 2);
-  font.setUnderline(s.FontAT & 4);
-  font.setStrikeOut(s.FontAT & 8);
-  return font;
+  return PanelLayout::panelFont(deps_.settings);
 }
 
-void TFDropFrm::applyActivation() {
+void TFDropFrm::applyContainerFont() {
   container_->setFont(panelFont());
   QPalette p = container_->palette();
   p.setColor(QPalette::WindowText, PanelLayout::colorOf(deps_.settings.Font_Color));
   container_->setPalette(p);
+}
+
+void TFDropFrm::applyActivation() {
+  applyContainerFont();
   container_->show();
   applyColors();
+}
+
+void TFDropFrm::applyPanelFont() {
+  applyContainerFont();
+  applyZone9Font();
 }
 
 void TFDropFrm::applyColors() {

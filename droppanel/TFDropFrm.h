@@ -54,6 +54,8 @@ public:
   void applyCaption();
   void applyActivation();
   void applyColors();
+  // The panel font of the settings for the zones, zone 9 with its size rule.
+  void applyPanelFont();
   // The transparency slider moved.
   void setTransparency(int trnsNum);
   // The monitor arrangement changed.
@@ -91,6 +93,7 @@ private:
   void layoutPass();
   void layoutZones();
   void applyZone9Font();
+  void applyContainerFont();
   void showHint();
   QFont panelFont() const;
   void savePlace();

@@ -77,6 +77,262 @@
     </message>
 </context>
 <context>
+    <name>FooterTab</name>
+    <message>
+        <source>【Footer削除】</source>
+        <translation>【Footer Delete】</translation>
+    </message>
+    <message>
+        <source>削除文字</source>
+        <translation>Characters to delete</translation>
+    </message>
+    <message>
+        <source>半角数字</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>半角数字、記号</source>
+        <translation>Digits, symbols</translation>
+    </message>
+    <message>
+        <source>半角数字、記号、アルファベット</source>
+        <translation>Digits, symbols, letters</translation>
+    </message>
+    <message>
+        <source>任意の削除文字(12文字以内)</source>
+        <translation>Custom string (up to 12 chars)</translation>
+    </message>
+    <message>
+        <source>新規入力のときは[Enter]キーで確定してください</source>
+        <translation>Press [Enter] to confirm a new entry</translation>
+    </message>
+    <message>
+        <source>【Footer付加】</source>
+        <translation>【Footer Add】</translation>
+    </message>
+    <message>
+        <source>同一形式の
+日付フッターの更新を認める</source>
+        <translation>Update date footers
+of the same format</translation>
+    </message>
+    <message>
+        <source>同一形式の日付フッターの更新を認めます</source>
+        <translation>Allows updating a date footer of the same format</translation>
+    </message>
+    <message>
+        <source>【動作条件】</source>
+        <translation>【Options】</translation>
+    </message>
+    <message>
+        <source>処理前ファイルを残す(バックアップ処理)</source>
+        <translation>Keep the original file (backup)</translation>
+    </message>
+    <message>
+        <source>処理前のファイルを残します</source>
+        <translation>Keeps the original file</translation>
+    </message>
+    <message>
+        <source>処理後、同名ファイルがあったとき&#x3000;上書きする</source>
+        <translation>Overwrite a file of the same name</translation>
+    </message>
+    <message>
+        <source>処理後、同名ファイルがあったとき&#x3000;上書きします</source>
+        <translation>Overwrites a file of the same name after processing</translation>
+    </message>
+    <message>
+        <source>ファイル名の左側が Footer文字列</source>
+        <translation>Footer at the left of the file name</translation>
+    </message>
+    <message>
+        <source>ファイル名の左側が Footer文字列になります</source>
+        <translation>The footer goes to the left end of the file name</translation>
+    </message>
+    <message>
+        <source>【コピー制限数】</source>
+        <translation>【Copy Limit】</translation>
+    </message>
+    <message>
+        <source>フォルダー内のファイル数制限</source>
+        <translation>Limit on the number of files in a folder</translation>
+    </message>
+    <message>
+        <source>※必要以上に大きくしない</source>
+        <translation>※No larger than needed</translation>
+    </message>
+    <message>
+        <source>10 ×</source>
+        <translation>10 ×</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>files</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderListEditor</name>
+    <message>
+        <source>【Headerリスト】</source>
+        <translation>【Header List】</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderTab</name>
+    <message>
+        <source>【Header選択】</source>
+        <translation>【Header Select】</translation>
+    </message>
+    <message>
+        <source>【動作条件】</source>
+        <translation>【Options】</translation>
+    </message>
+    <message>
+        <source>区切り文字：</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>アンダーバー</source>
+        <translation>Underscore</translation>
+    </message>
+    <message>
+        <source>ハイフン</source>
+        <translation>Hyphen</translation>
+    </message>
+    <message>
+        <source>スペース</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>無し</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>起動時にタスクトレイに格納</source>
+        <translation>Start in the tray</translation>
+    </message>
+    <message>
+        <source>起動時にDropパネル表示</source>
+        <translation>Show drop panel at start</translation>
+    </message>
+    <message>
+        <source>処理前ファイルを残す</source>
+        <translation>Keep the original file</translation>
+    </message>
+    <message>
+        <source>処理後、同名ファイルが
+あったとき上書きする</source>
+        <translation>Overwrite a file
+of the same name</translation>
+    </message>
+    <message>
+        <source>処理後、同名ファイルがあったとき上書きします</source>
+        <translation>Overwrites a file of the same name after processing</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyTab</name>
+    <message>
+        <source>【File Property Check】</source>
+        <translation>【File Property Check】</translation>
+    </message>
+    <message>
+        <source>プロパティをチェックする&#x3000;(Dropフレームを表示）</source>
+        <translation>Check properties (zone on the drop panel)</translation>
+    </message>
+    <message>
+        <source>Header を削除するときにチェックする</source>
+        <translation>Check when removing a header</translation>
+    </message>
+    <message>
+        <source>Footer を削除するときにチェックする</source>
+        <translation>Check when deleting a footer</translation>
+    </message>
+    <message>
+        <source>Excelチェックファイルを表示する</source>
+        <translation>Leave checked Excel files open</translation>
+    </message>
+    <message>
+        <source>色の変更</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>初期設定</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>[Header]&#x3000;&#x3000;[Footer]&#x3000;&#x3000;[Property]&#x3000;&#x3000;[Backup]</source>
+        <translation>[Header]    [Footer]    [Property]    [Backup]</translation>
+    </message>
+    <message>
+        <source>【DropパネルColor】</source>
+        <translation>【Drop Panel Color】</translation>
+    </message>
+    <message>
+        <source>【Dropパネル透過度】</source>
+        <translation>【Drop Panel Transparency】</translation>
+    </message>
+    <message>
+        <source>小 ← [透過量] → 大</source>
+        <translation>Less ← [Transparency] → More</translation>
+    </message>
+    <message>
+        <source>【DropパネルFONT】</source>
+        <translation>【Drop Panel Font】</translation>
+    </message>
+    <message>
+        <source>フォント選択</source>
+        <translation>Font...</translation>
+    </message>
+    <message>
+        <source>【Dropパネル表示】</source>
+        <translation>【Drop Panel Display】</translation>
+    </message>
+    <message>
+        <source>原点位置を(100,100)で表示する</source>
+        <translation>Show at the origin (100,100)</translation>
+    </message>
+    <message>
+        <source>パネル表示</source>
+        <translation>Show Panel</translation>
+    </message>
+    <message>
+        <source>Dropパネル 位置を固定する</source>
+        <translation>Fix the drop panel position</translation>
+    </message>
+    <message>
+        <source>Dropパネル サイズを固定する</source>
+        <translation>Fix the drop panel size</translation>
+    </message>
+</context>
+<context>
     <name>TFrmDrpMain</name>
     <message>
         <source>ファイル名／ヘッダー・フッター処理</source>
@@ -93,6 +349,45 @@
     <message>
         <source>Property 他</source>
         <translation>Property etc.</translation>
+    </message>
+</context>
+<context>
+    <name>TFPrptyFrm</name>
+    <message>
+        <source>File プロパティ</source>
+        <translation>File Properties</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>プロパティ・チェックファイル数：</source>
+        <translation>Files checked：</translation>
+    </message>
+    <message>
+        <source>【ファイルを配布する際は、プロパティの内容を確認します】</source>
+        <translation>【Check the properties before you hand a file out】</translation>
+    </message>
+    <message>
+        <source>1.作成アプリケーションを利用して、</source>
+        <translation>1.In the application that made the file,</translation>
+    </message>
+    <message>
+        <source> ・保存ファイルプロパティを適切な内容に編集する</source>
+        <translation> ・edit the saved file properties to suitable contents</translation>
+    </message>
+    <message>
+        <source>  (Word/Excel: 保存時にファイルプロパティから個人情報を削除するオプションがあります）　</source>
+        <translation>  (Word/Excel: an option removes personal information from the file properties when saving)</translation>
+    </message>
+    <message>
+        <source>2.エクスプローラーを利用して、</source>
+        <translation>2.In the file manager,</translation>
+    </message>
+    <message>
+        <source> ・ファイルのプロパティを実行し、編集/削除する</source>
+        <translation> ・open the file&apos;s properties and edit or delete them</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,10 @@ namespace FileActions {
 namespace {
 
 std::filesystem::path fsPath(const QString& path, bool prefixed) {
-  return platform::longPath(toFsPath(path), prefixed);
+  std::filesystem::path native = toFsPath(path);
+  if (prefixed)
+    native = platform::longPath(native, true);
+  return native; // a path splits itself into components: copies are not cheap
 }
 
 template <class Op> Result twoPaths(Op op, const QString& from, const QString& to) {

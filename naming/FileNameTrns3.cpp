@@ -120,6 +120,20 @@ QString withoutTrailingSlashes(QString path) {
   return path;
 }
 
+// Every path of a drop within one second gets the same stamp: write it once.
+QString footerText(const NamingContext& ctx, const QString& FTCmbStr) {
+  struct Written {
+    QString pattern;
+    QDateTime at;
+    QString text;
+  };
+  static Written last;
+  const QDateTime now = ctx.clock();
+  if (now != last.at || now.timeSpec() != last.at.timeSpec() || FTCmbStr != last.pattern)
+    last = {FTCmbStr, now, DatePatternWriter::write(FTCmbStr, now).value_or(FTCmbStr)};
+  return last.text;
+}
+
 } // namespace
 
 void FileNameTrns3(const NamingContext& ctx, int /*BX_No*/, const QString& FTCmbStr,
@@ -128,8 +142,7 @@ void FileNameTrns3(const NamingContext& ctx, int /*BX_No*/, const QString& FTCmb
   const QString oldPath = withoutTrailingSlashes(Old_FileNameStr);
   const bool isFolder = FileActions::isFolder(oldPath);
   const bool isPattern = DatePatternWriter::isPattern(FTCmbStr);
-  const QString footer =
-      isPattern ? DatePatternWriter::write(FTCmbStr, ctx.clock()).value_or(FTCmbStr) : FTCmbStr;
+  const QString footer = isPattern ? footerText(ctx, FTCmbStr) : FTCmbStr;
   const NamePath path = NamePath::split(oldPath);
   const Drop drop{ctx, path, oldPath,
                   FooterName(s, path.name, isFolder, footer, isPattern && s.FExchg_Flg)};

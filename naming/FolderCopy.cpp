@@ -4,15 +4,15 @@
 
 namespace {
 
-constexpr BilingualText CannotCopy{u"【注意】コピーできないファイルがあります\n確認してください",
-                                   u"【Note】Some files cannot be copied.\nplease confirm"};
+constexpr BilingualText CannotCopy{u"【注意】コピーできないファイルがあります\r\n確認してください",
+                                   u"【Note】Some files cannot be copied.\r\nplease confirm"};
 
 QString limitMessage(int langNum, int limit) {
   if (langNum == 0)
-    return QStringLiteral("コピーファイル数の制限値%1を超えました\n制限値を変更してください")
+    return QStringLiteral("コピーファイル数の制限値%1を超えました\r\n制限値を変更してください")
         .arg(limit);
   return QStringLiteral(
-             "The limit of %1 copy files has been exceeded.\nPlease change the limit value")
+             "The limit of %1 copy files has been exceeded.\r\nPlease change the limit value")
       .arg(limit);
 }
 

@@ -68,3 +68,23 @@ void DropPanelControl::followScreen() {
   if (panel_)
     panel_->followScreen();
 }
+
+void DropPanelControl::applyCaption() {
+  if (panel_)
+    panel_->applyCaption();
+}
+
+void DropPanelControl::applyColors() {
+  if (panel_)
+    panel_->applyColors();
+}
+
+void DropPanelControl::applyFont() {
+  if (panel_)
+    panel_->applyPanelFont();
+}
+
+void DropPanelControl::setTransparency(int trnsNum) {
+  if (panel_)
+    panel_->setTransparency(trnsNum);
+}

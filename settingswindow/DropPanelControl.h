@@ -31,6 +31,12 @@ public:
   void applyWindowModes();
   void applyTransparentMode();
   void followScreen();
+  // Settings edits that an open panel shows at once; without a panel
+  // they do nothing.
+  void applyCaption();
+  void applyColors();
+  void applyFont();
+  void setTransparency(int trnsNum);
   void setPopupMenu(QMenu* menu) { popup_ = menu; }
 
   int ZoneCount = 0; // zones shown by the most recent layout pass

@@ -1,9 +1,10 @@
 #include "DrpActions.h"
 
+#include "AppIcon.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -11,13 +12,12 @@
 DrpActions::DrpActions(QWidget* window)
     : QObject(window)
     , window_(window) {
-  QStyle* style = window->style();
   FDropWShow = makeAction(tr("Dropパネル 表示 (&D)"), true);
   FDropWShow->setObjectName(QStringLiteral("FDropWShow"));
-  FDropWShow->setIcon(style->standardIcon(QStyle::SP_DirOpenIcon));
+  FDropWShow->setIcon(AppIcon::icon());
   NormalFrm = makeAction(tr("設定画面表示 (&S)"), true);
   NormalFrm->setObjectName(QStringLiteral("NormalFrm"));
-  NormalFrm->setIcon(style->standardIcon(QStyle::SP_FileDialogDetailedView));
+  NormalFrm->setIcon(AppIcon::settingsIcon());
   StayONTop = makeAction(tr("常に手前に表示(&T)"), true);
   StayONTop->setObjectName(QStringLiteral("StayONTop"));
   FrmSizeable = makeAction(tr("Dropパネル 移動/サイズ変更 (&W)"), true);
@@ -28,7 +28,7 @@ DrpActions::DrpActions(QWidget* window)
   FrmTPMode->setEnabled(false);
   PrgExit = makeAction(tr("プログラム終了(&X)"), false);
   PrgExit->setObjectName(QStringLiteral("PrgExit"));
-  PrgExit->setIcon(style->standardIcon(QStyle::SP_DialogCloseButton));
+  PrgExit->setIcon(AppIcon::exitIcon());
 
   popupActionBar3_ = new QMenu(window);
   popupActionBar3_->setObjectName(QStringLiteral("PopupActionBar3"));

@@ -28,7 +28,10 @@ int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
                          QMessageBox::StandardButton defaultButton) {
   // No owner: the box is centred on the screen. It must not vanish behind
   // the panel, which may float above every other window.
-  QMessageBox box(icon, title(), text, buttons);
+  // The program's texts break lines with CR LF; a label wants a bare LF.
+  QString shown = text;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  QMessageBox box(icon, title(), shown, buttons);
   box.setDefaultButton(defaultButton);
   if (QAbstractButton* yes = box.button(QMessageBox::Yes))
     yes->setText(kYes.in(settings_.LangNum));

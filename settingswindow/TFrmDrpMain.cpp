@@ -11,8 +11,10 @@
 #include "HeaderTab.h"
 #include "PropertyCheckPort.h"
 #include "PropertyTab.h"
+#include "QtTabDialogs.h"
 #include "QuestionPort.h"
 #include "TDropSettings.h"
+#include "TabContext.h"
 #include "UserPort.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -32,8 +35,8 @@
 namespace {
 
 const BilingualText kExitQuestion{
-    u"プログラムを終了しますか？\nはい(Y):プログラムの終了 / いいえ(N):設定画面を閉じる",
-    u"Do you want to exit the program?\nYes(Y):Exiting the program / No(N):Close the Window"};
+    u"プログラムを終了しますか？\r\nはい(Y):プログラムの終了 / いいえ(N):設定画面を閉じる",
+    u"Do you want to exit the program?\r\nYes(Y):Exiting the program / No(N):Close the Window"};
 
 constexpr int kMinWidth = 340;
 constexpr int kMinHeight = 590;
@@ -101,13 +104,6 @@ void TFrmDrpMain::buildWindow() {
   actions_->fillToolBar(toolBar);
   addToolBar(toolBar);
 
-  pages_ = new QTabWidget(this);
-  pages_->setObjectName(QStringLiteral("PageControl1"));
-  pages_->addTab(new HeaderTab(pages_), tr("Header"));
-  pages_->addTab(new FooterTab(pages_), tr("Footer"));
-  pages_->addTab(new PropertyTab(pages_), tr("Property 他"));
-  setCentralWidget(pages_);
-
   auto* first = new QLabel(statusBar());
   first->setFixedWidth(50);
   statusBar()->addWidget(first);
@@ -121,6 +117,7 @@ void TFrmDrpMain::buildWindow() {
                                  services_.env, this);
   panels_->setPopupMenu(actions_->PopupMenu1());
   connect(panels_, &DropPanelControl::existsChanged, this, &TFrmDrpMain::syncChecks);
+  buildPages();
 
   tray_ = new TrayIcon(actions_->PopupActionBar3(), services_.trayAvailable, this);
   setContextMenuPolicy(Qt::CustomContextMenu);
@@ -134,6 +131,20 @@ void TFrmDrpMain::buildWindow() {
   connect(actions_->FrmTPMode, &QAction::triggered, this, &TFrmDrpMain::FrmTPModeExecute);
   connect(actions_->PrgExit, &QAction::triggered, this, &TFrmDrpMain::PrgExitExecute);
   syncChecks();
+}
+
+void TFrmDrpMain::buildPages() {
+  tabContext_ = std::make_unique<TabContext>(settings_, services_.user, *panels_);
+  dialogs_ = std::make_unique<QtTabDialogs>(this);
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  headerTab_ = new HeaderTab(*tabContext_, pages_);
+  footerTab_ = new FooterTab(*tabContext_, systemClock(), this, pages_);
+  propertyTab_ = new PropertyTab(*tabContext_, *dialogs_, services_.env.dpi(), pages_);
+  pages_->addTab(headerTab_, tr("Header"));
+  pages_->addTab(footerTab_, tr("Footer"));
+  pages_->addTab(propertyTab_, tr("Property 他"));
+  setCentralWidget(pages_);
 }
 
 int TFrmDrpMain::desktopWidth() const {
@@ -229,6 +240,7 @@ void TFrmDrpMain::NormalFrmExecute() {
 
 void TFrmDrpMain::hideSettingsWindow() {
   shown_ = false;
+  footerTab_->closeCalendar();
   if (tray_->available())
     hide();
   else
@@ -314,6 +326,7 @@ void TFrmDrpMain::PrgExitExecute() {
 
 void TFrmDrpMain::minimizeToTray() {
   panels_->closePanel();
+  footerTab_->closeCalendar();
   shown_ = false;
   if (tray_->available())
     hide();
@@ -385,6 +398,12 @@ void TFrmDrpMain::hideEvent(QHideEvent* event) {
     syncChecks();
   }
   QMainWindow::hideEvent(event);
+}
+
+void TFrmDrpMain::showEvent(QShowEvent* event) {
+  if (!event->spontaneous())
+    footerTab_->showMagnification();
+  QMainWindow::showEvent(event);
 }
 
 void TFrmDrpMain::watchScreens() {

@@ -10,7 +10,12 @@ class DispatcherDropPort;
 class DropDispatcher;
 class DropPanelControl;
 class DrpActions;
+class FooterTab;
+class HeaderTab;
+class PropertyTab;
 class QTabWidget;
+class TabContext;
+class TabDialogs;
 class TrayIcon;
 
 // The settings window: the program's main window. It owns the settings
@@ -40,6 +45,9 @@ public:
   DropPanelControl& panels() const { return *panels_; }
   TrayIcon& tray() const { return *tray_; }
   QTabWidget* pages() const { return pages_; }
+  HeaderTab* headerTab() const { return headerTab_; }
+  FooterTab* footerTab() const { return footerTab_; }
+  PropertyTab* propertyTab() const { return propertyTab_; }
   PropertyCheckPort& propertyCheck() const { return *propertyCheck_; }
   DropDispatcher& dispatcher() const { return *dispatcher_; }
 
@@ -51,10 +59,12 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void formCreate();
   void buildWindow();
+  void buildPages();
   void applyInterfaceFont();
   void applyWindowGeometry();
   void firstDisplay();
@@ -79,5 +89,10 @@ private:
   DropPanelControl* panels_ = nullptr;
   TrayIcon* tray_ = nullptr;
   QTabWidget* pages_ = nullptr;
+  std::unique_ptr<TabContext> tabContext_;
+  std::unique_ptr<TabDialogs> dialogs_;
+  HeaderTab* headerTab_ = nullptr;
+  FooterTab* footerTab_ = nullptr;
+  PropertyTab* propertyTab_ = nullptr;
   bool shown_ = false; // the check mark of NormalFrm
 };

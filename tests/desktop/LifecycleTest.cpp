@@ -116,7 +116,7 @@ TEST_F(LifecycleTest, CloseQuestionWhileBothWindowsAreShown) {
     question.asked.clear();
     w->close();
     EXPECT_EQ(question.asked,
-              QStringList(QStringLiteral("プログラムを終了しますか？\nはい(Y):プログラムの終了 / "
+              QStringList(QStringLiteral("プログラムを終了しますか？\r\nはい(Y):プログラムの終了 / "
                                          "いいえ(N):設定画面を閉じる")))
         << r.name;
     EXPECT_EQ(ended, r.ends) << r.name;
@@ -159,7 +159,7 @@ TEST_F(LifecycleTest, EnglishQuestionAndAFailedSaveStillEnds) {
   question.answers = {Answer::Yes};
   w->close();
   EXPECT_EQ(question.asked, QStringList(QStringLiteral(
-                                "Do you want to exit the program?\nYes(Y):Exiting the program / "
+                                "Do you want to exit the program?\r\nYes(Y):Exiting the program / "
                                 "No(N):Close the Window")));
   EXPECT_EQ(user.errors, QStringList(store.failure));
   EXPECT_TRUE(ended);
@@ -332,6 +332,8 @@ TEST_F(LifecycleTest, ADropOnTheProgramsPanelRenamesTheFilesOnDisk) {
   TFDropFrm* panel = w->panels().panel();
   ASSERT_NE(panel, nullptr);
   const QPoint at = panel->zone(1)->geometry().center() + panel->container()->pos();
+  auto& property = static_cast<RecordingPropertyCheck&>(w->propertyCheck());
+  property.windowOpen = true; // a report from an earlier drop
 
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});

@@ -74,7 +74,7 @@ tool_button() { # the caption's place in the tool bar, found by the window's own
   case "$1" in
   panel) click_in "$2" 32 45 ;;
   settings) click_in "$2" 90 45 ;;
-  exit) click_in "$2" 180 45 ;;
+  exit) click_in "$2" 165 45 ;;
   esac
 }
 
@@ -166,4 +166,19 @@ xdotool key --window "$dialog" y
 wait_exit "$third" || fail "the program did not end after Yes"
 grep -q '^FldChkBx1=1' "$ini" || fail "the zone setting was not kept"
 grep -q '^\[WindowFD\]' "$ini" || fail "the panel did not keep its place"
+
+step "in English the windows and the question speak English"
+sed -i -e 's/^Lang=0/Lang=1/' "$ini"
+printf '\xef\xbb\xbf（None）\r\n「秘」\r\n' >"$data/\$uHdr_Name_ENU.Txt"
+"$app" >"$work/app4.log" 2>&1 &
+fourth=$!
+pids+=("$fourth")
+win="$(wait_window 'File Name / Header and Footer Processing')" || fail "no English settings window"
+wait_window 'Rondel Panel ~RN/RNmode~' >/dev/null || fail "no English panel caption"
+sleep 0.5
+import -window root "$shots/english.png"
+tool_button exit "$win"
+dialog="$(wait_window 'Tandem Panel')" || fail "no English close question"
+xdotool key --window "$dialog" y
+wait_exit "$fourth" || fail "the English program did not end after Yes"
 echo "desktop end-to-end: all steps passed"

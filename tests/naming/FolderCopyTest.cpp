@@ -12,9 +12,9 @@
 namespace {
 
 const QString LimitTenJa =
-    QStringLiteral("コピーファイル数の制限値10を超えました\n制限値を変更してください");
+    QStringLiteral("コピーファイル数の制限値10を超えました\r\n制限値を変更してください");
 const QString CannotCopyJa =
-    QStringLiteral("【注意】コピーできないファイルがあります\n確認してください");
+    QStringLiteral("【注意】コピーできないファイルがあります\r\n確認してください");
 
 // Folder backups of "Data" with "_bak": Data_bak is the backup.
 class FolderCopyTest : public FooterFixture {
@@ -85,7 +85,7 @@ TEST_F(FolderCopyTest, HiddenFilesCountAndProgressIsReported) {
   EXPECT_FALSE(tmp.exists(QStringLiteral("Data_bak~01")));
   EXPECT_EQ(user.messages,
             QStringList{QStringLiteral(
-                "The limit of 20 copy files has been exceeded.\nPlease change the limit value")});
+                "The limit of 20 copy files has been exceeded.\r\nPlease change the limit value")});
 }
 
 TEST_F(FolderCopyTest, StopAskedThroughTheProgressEndsWithoutMessage) {

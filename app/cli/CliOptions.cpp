@@ -1,0 +1,99 @@
+#include "CliOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A path from the shell, made absolute; a trailing "/" would leave the
+// operations an empty name, so it goes.
+QString absolutePath(const QString& argument) {
+  QString path = QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+    path.chop(1);
+  return path;
+}
+
+std::optional<int> parseZone(const QString& text) {
+  bool ok = false;
+  const int zone = text.toInt(&ok);
+  if (!ok || zone < 1 || zone > 9)
+    return std::nullopt;
+  return zone;
+}
+
+std::optional<QDateTime> parseNow(const QString& text) {
+  const QDateTime at = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+  if (!at.isValid())
+    return std::nullopt;
+  return at;
+}
+
+} // namespace
+
+QString CliOptions::usage() {
+  return QStringLiteral(
+      "usage: tessaly-cli --zone N [--config DIR] [--now YYYY-MM-DDTHH:MM:SS] PATH...\n"
+      "\n"
+      "Runs drop zone N (1-9) of the panel on each PATH in order, with the user's settings.\n"
+      "\n"
+      "  --zone N      the zone to run, 1 to 9, enabled on the panel or not\n"
+      "  --config DIR  read the settings and lists from DIR instead of the data folder\n"
+      "  --now T       local date and time for date footers (default: the clock)\n"
+      "  --help        show this text\n"
+      "\n"
+      "Messages go to standard error, property reports to standard output.\n"
+      "Exit status: 0 no message shown, 1 at least one message, 2 usage error.\n");
+}
+
+std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QString& error) {
+  CliOptions options;
+  bool zoneGiven = false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& arg = arguments.at(i);
+    const bool takesValue = arg == QLatin1String("--zone") || arg == QLatin1String("--config") ||
+                            arg == QLatin1String("--now");
+    if (takesValue && i + 1 >= arguments.size()) {
+      error = QStringLiteral("option %1 needs a value").arg(arg);
+      return std::nullopt;
+    }
+    if (arg == QLatin1String("--help")) {
+      options.help = true;
+    } else if (arg == QLatin1String("--zone")) {
+      const auto zone = parseZone(arguments.at(++i));
+      if (!zone) {
+        error = QStringLiteral("--zone must be a number from 1 to 9");
+        return std::nullopt;
+      }
+      options.zone = *zone;
+      zoneGiven = true;
+    } else if (arg == QLatin1String("--config")) {
+      options.configDir = absolutePath(arguments.at(++i));
+    } else if (arg == QLatin1String("--now")) {
+      options.now = parseNow(arguments.at(++i));
+      if (!options.now) {
+        error = QStringLiteral("--now must read YYYY-MM-DDTHH:MM:SS");
+        return std::nullopt;
+      }
+    } else if (arg == QLatin1String("--")) {
+      for (++i; i < arguments.size(); ++i)
+        options.paths << absolutePath(arguments.at(i));
+    } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+      error = QStringLiteral("unknown option %1").arg(arg);
+      return std::nullopt;
+    } else {
+      options.paths << absolutePath(arg);
+    }
+  }
+  if (options.help)
+    return options;
+  if (!zoneGiven) {
+    error = QStringLiteral("--zone is required");
+    return std::nullopt;
+  }
+  if (options.paths.isEmpty()) {
+    error = QStringLiteral("no path given");
+    return std::nullopt;
+  }
+  return options;
+}

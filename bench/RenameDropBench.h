@@ -1,0 +1,91 @@
+#pragma once
+
+// What the two rename-drop benchmarks share: a folder of empty files, the
+// bare renameat2 loop they are measured against, and the rounds that run
+// both sides in the same process, alternating which goes first so that
+// neither always runs on a warmer cache.
+
+#include "BenchTimer.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using NameOf = std::function<QString(int)>;
+
+inline QString makeFolder(const QString& root, const QString& name, int count,
+                          const NameOf& fileName) {
+  const QString folder = root + u'/' + name;
+  QDir().mkpath(folder);
+  for (int i = 0; i < count; ++i) {
+    const QByteArray path = (folder + u'/' + fileName(i)).toUtf8();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) {
+      std::perror(path.constData());
+      std::exit(1);
+    }
+    ::close(fd);
+  }
+  return folder;
+}
+
+inline Timing timeBareRenames(const QString& folder, int count, const NameOf& from,
+                              const NameOf& to) {
+  std::vector<std::string> sources, targets;
+  for (int i = 0; i < count; ++i) {
+    sources.push_back((folder + u'/' + from(i)).toStdString());
+    targets.push_back((folder + u'/' + to(i)).toStdString());
+  }
+  const Stopwatch watch;
+  for (size_t i = 0; i < sources.size(); ++i) {
+    if (::renameat2(AT_FDCWD, sources[i].c_str(), AT_FDCWD, targets[i].c_str(),
+                    RENAME_NOREPLACE) != 0) {
+      std::perror("renameat2");
+      std::exit(1);
+    }
+  }
+  return watch.elapsed();
+}
+
+struct BestOfRounds {
+  Timing ours;
+  Timing bare;
+};
+
+// Each round gets two fresh folders of `count` files; each side keeps its best round.
+inline BestOfRounds runRounds(int count, int rounds, const NameOf& fileName,
+                              const std::function<Timing(const QString&)>& timeOurs,
+                              const std::function<Timing(const QString&)>& timeBare) {
+  std::vector<Timing> ours, bare;
+  for (int round = 0; round < rounds; ++round) {
+    QTemporaryDir root;
+    const QString a = makeFolder(root.path(), QStringLiteral("ours"), count, fileName);
+    const QString b = makeFolder(root.path(), QStringLiteral("bare"), count, fileName);
+    if (round % 2 == 0) {
+      ours.push_back(timeOurs(a));
+      bare.push_back(timeBare(b));
+    } else {
+      bare.push_back(timeBare(b));
+      ours.push_back(timeOurs(a));
+    }
+  }
+  return {best(ours), best(bare)};
+}
+
+inline void printRatio(const char* title, const char* ourLabel, const BestOfRounds& r) {
+  std::printf("%-48s wall        cpu\n", title);
+  std::printf("  %-38s %8.1f ms %8.1f ms\n", ourLabel, r.ours.wallMs, r.ours.cpuMs);
+  std::printf("  %-38s %8.1f ms %8.1f ms\n", "bare renameat2 loop:", r.bare.wallMs, r.bare.cpuMs);
+  std::printf("  %-38s %8.2fx  %8.2fx\n", "ratio (goal <= 1.30x):", r.ours.wallMs / r.bare.wallMs,
+              r.ours.cpuMs / r.bare.cpuMs);
+}

@@ -1,0 +1,74 @@
+#include "CliOptions.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UsageCase {
+  const char* name;
+  QStringList args;
+
+  friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CliUsageErrors : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsageErrors, AreRefusedWithAReason) {
+  QString error;
+  EXPECT_FALSE(CliOptions::parse(GetParam().args, error).has_value());
+  EXPECT_FALSE(error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliUsageErrors,
+    testing::Values(
+        UsageCase{"NoZone", {QStringLiteral("a.txt")}},
+        UsageCase{"ZoneZero", {QStringLiteral("--zone"), QStringLiteral("0"), QStringLiteral("a")}},
+        UsageCase{"ZoneTen", {QStringLiteral("--zone"), QStringLiteral("10"), QStringLiteral("a")}},
+        UsageCase{"ZoneNotANumber",
+                  {QStringLiteral("--zone"), QStringLiteral("x"), QStringLiteral("a")}},
+        UsageCase{"ZoneWithoutValue", {QStringLiteral("a"), QStringLiteral("--zone")}},
+        UsageCase{"NoPath", {QStringLiteral("--zone"), QStringLiteral("2")}},
+        UsageCase{"UnknownOption",
+                  {QStringLiteral("--zone"), QStringLiteral("2"), QStringLiteral("--force"),
+                   QStringLiteral("a")}},
+        UsageCase{"BadNow",
+                  {QStringLiteral("--zone"), QStringLiteral("9"), QStringLiteral("--now"),
+                   QStringLiteral("2023-12-15"), QStringLiteral("a")}}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST(CliOptions, PathsBecomeAbsoluteWithoutTrailingSlashInOrder) {
+  QString error;
+  const auto options = CliOptions::parse({QStringLiteral("b/"), QStringLiteral("--zone"),
+                                          QStringLiteral("3"), QStringLiteral("/x/a.txt"),
+                                          QStringLiteral("--"), QStringLiteral("-dash.txt")},
+                                         error);
+  ASSERT_TRUE(options.has_value()) << error.toStdString();
+  EXPECT_EQ(options->zone, 3);
+  const QStringList expected{QDir::current().filePath(QStringLiteral("b")),
+                             QStringLiteral("/x/a.txt"),
+                             QDir::current().filePath(QStringLiteral("-dash.txt"))};
+  EXPECT_EQ(options->paths, expected);
+}
+
+TEST(CliOptions, NowIsLocalDateAndTime) {
+  QString error;
+  const auto options =
+      CliOptions::parse({QStringLiteral("--zone"), QStringLiteral("9"), QStringLiteral("--now"),
+                         QStringLiteral("2023-12-15T14:05:09"), QStringLiteral("a")},
+                        error);
+  ASSERT_TRUE(options.has_value());
+  ASSERT_TRUE(options->now.has_value());
+  EXPECT_EQ(*options->now, QDateTime(QDate(2023, 12, 15), QTime(14, 5, 9)));
+}
+
+TEST(CliOptions, HelpNeedsNothingElse) {
+  QString error;
+  const auto options = CliOptions::parse({QStringLiteral("--help")}, error);
+  ASSERT_TRUE(options.has_value());
+  EXPECT_TRUE(options->help);
+}
+
+} // namespace

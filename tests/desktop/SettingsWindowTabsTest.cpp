@@ -1,0 +1,73 @@
+#include "CalendarPanel.h"
+#include "DesktopFakes.h"
+#include "DropPanelControl.h"
+#include "DrpActions.h"
+#include "FooterTab.h"
+#include "HeaderTab.h"
+#include "QtPrinters.h"
+#include "RecordingUserPort.h"
+#include "TFrmDrpMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsWindowTabsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ensureApplication();
+    store.onLoad = [](TDropSettings& s) {
+      s.HdrList = {QStringLiteral("（なし）"), QStringLiteral("「秘」")};
+      s.SlotList = s.HdrList;
+      s.HDCmbBx[0] = 1;
+      s.FldChkBx[0] = true;
+      s.DBox_Flg = true;
+      s.S_Mag = 3;
+    };
+    window = std::make_unique<TFrmDrpMain>(testServices(settings, store, panelStore, user, question,
+                                                        screen.environment(), [] { return true; }));
+    window->startUp();
+  }
+
+  TDropSettings settings;
+  RecordingAppStore store;
+  MemoryPanelStore panelStore;
+  RecordingUserPort user;
+  QueuedQuestion question;
+  FixedScreen screen;
+  std::unique_ptr<TFrmDrpMain> window;
+};
+
+TEST_F(SettingsWindowTabsTest, AZoneSwitchClosesTheWindowsPanelAndClearsItsAction) {
+  ASSERT_TRUE(window->panels().exists());
+  ASSERT_TRUE(window->actions().FDropWShow->isChecked());
+  window->headerTab()->FldChkBx.at(1)->click();
+  EXPECT_FALSE(window->panels().exists());
+  EXPECT_FALSE(window->actions().FDropWShow->isChecked());
+  EXPECT_FALSE(window->actions().FrmSizeable->isEnabled());
+  EXPECT_TRUE(settings.ModeChgFlg);
+}
+
+TEST_F(SettingsWindowTabsTest, HidingClosesTheCalendarAndShowingPutsTheLimitInItsBox) {
+  FooterTab* footer = window->footerTab();
+  EXPECT_EQ(footer->ComboBox1->currentText(), QStringLiteral("3"));
+  footer->Button5->click();
+  ASSERT_FALSE(footer->Panel3->isHidden());
+  EXPECT_EQ(footer->Panel3->parentWidget(), window.get());
+
+  window->NormalFrmExecute(); // hide
+  EXPECT_TRUE(footer->Panel3->isHidden());
+  EXPECT_EQ(footer->Button5->text(), QStringLiteral("特定の日を設定"));
+
+  footer->ComboBox1->setEditText(QStringLiteral("abc"));
+  settings.S_Mag = 50;
+  window->NormalFrmExecute(); // show
+  EXPECT_EQ(footer->ComboBox1->currentText(), QStringLiteral("50"));
+}
+
+} // namespace
