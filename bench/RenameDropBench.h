@@ -48,8 +48,8 @@ inline Timing timeBareRenames(const QString& folder, int count, const NameOf& fr
   }
   const Stopwatch watch;
   for (size_t i = 0; i < sources.size(); ++i) {
-    if (::renameat2(AT_FDCWD, sources[i].c_str(), AT_FDCWD, targets[i].c_str(),
-                    RENAME_NOREPLACE) != 0) {
+    if (::renameat2(AT_FDCWD, sources[i].c_str(), AT_FDCWD, targets[i].c_str(), RENAME_NOREPLACE) !=
+        0) {
       std::perror("renameat2");
       std::exit(1);
     }
