@@ -120,6 +120,23 @@ TEST_F(CliRun, PropertyReportGoesToStandardOutput) {
   EXPECT_TRUE(report.err.isEmpty());
 }
 
+TEST_F(CliRun, ReportFollowsAHeaderRemovalAndAFailedReportEndsWithStatusOne) {
+  writeIni("HDCmbBx1=0\nHPrpty_Flg=1\n");
+  work.write(QStringLiteral("「秘」_notes.txt"));
+
+  CliResult removed =
+      run({QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("「秘」_notes.txt")});
+  EXPECT_EQ(removed.status, 0) << removed.err.toStdString();
+  EXPECT_TRUE(work.exists(QStringLiteral("notes.txt")));
+  EXPECT_TRUE(removed.out.contains(QStringLiteral("ファイル名：notes.txt\n")));
+
+  CliResult missing =
+      run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("gone.txt")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(missing.out.contains(QStringLiteral("ファイル名：gone.txt\n")));
+  EXPECT_FALSE(missing.err.isEmpty());
+}
+
 TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
   writeIni("HDCmbBx1=1\n");
   work.write(QStringLiteral("a.txt"));
