@@ -53,6 +53,23 @@ bool acceptsAsCopy(QDropEvent* event) {
 
 } // namespace
 
+class TFDropFrm::Hold {
+public:
+  explicit Hold(TFDropFrm& panel)
+      : panel_(panel) {
+    ++panel_.holds_;
+  }
+  ~Hold() {
+    if (--panel_.holds_ == 0 && panel_.closed_)
+      panel_.deleteLater();
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+private:
+  TFDropFrm& panel_;
+};
+
 TFDropFrm::TFDropFrm(const Deps& deps, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , deps_(deps) {
@@ -102,9 +119,9 @@ bool TFDropFrm::showPanel() {
     resize(g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
   }
   show();
-  QPointer<TFDropFrm> self(this);
+  const Hold hold(*this);
   layoutPass();
-  return self && deps_.zoneCount >= 1;
+  return !closed_ && deps_.zoneCount >= 1;
 }
 
 void TFDropFrm::placeAt(const QPoint& at) {
@@ -365,13 +382,14 @@ void TFDropFrm::dropEvent(QDropEvent* event) {
 }
 
 void TFDropFrm::runDrops(PendingDrop first) {
-  QPointer<TFDropFrm> self(this);
+  // A drop taken is carried out, even when the panel is closed meanwhile.
+  const Hold hold(*this);
   PanelDropPort& drops = deps_.drops;
   busy_ = true;
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   pending_.append(first);
   bool firstDrop = true;
-  while (self && !pending_.isEmpty()) {
+  while (!pending_.isEmpty()) {
     const PendingDrop next = pending_.takeFirst();
     // A drop that waited meets the zone it was dropped on, whatever was hovered since.
     if (!firstDrop) {
@@ -384,8 +402,7 @@ void TFDropFrm::runDrops(PendingDrop first) {
     drops.drop(next.paths);
   }
   QGuiApplication::restoreOverrideCursor();
-  if (self)
-    busy_ = false;
+  busy_ = false;
 }
 
 void TFDropFrm::resizeEvent(QResizeEvent* event) {
@@ -409,8 +426,12 @@ void TFDropFrm::hideEvent(QHideEvent* event) {
 }
 
 void TFDropFrm::closeEvent(QCloseEvent* event) {
-  savePlace();
-  emit closing();
+  if (!closed_) {
+    closed_ = true;
+    savePlace();
+    emit closing();
+  }
+  setAttribute(Qt::WA_DeleteOnClose, holds_ == 0);
   QWidget::closeEvent(event);
 }
 
@@ -421,6 +442,8 @@ void TFDropFrm::changeEvent(QEvent* event) {
 }
 
 void TFDropFrm::contextMenuEvent(QContextMenuEvent* event) {
-  if (popup_)
+  if (popup_) {
+    const Hold hold(*this);
     popup_->exec(event->globalPos());
+  }
 }

@@ -84,6 +84,7 @@ protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+  class Hold;
   struct PendingDrop {
     int zone;
     QStringList paths;
@@ -111,4 +112,8 @@ private:
   bool busy_ = false;
   int busyZone_ = 0; // what a drop arriving during a running one is meant for
   QList<PendingDrop> pending_;
+  // Work of the panel that lets events run (a message box, a drop, the popup
+  // menu) holds it: a close meanwhile frees it only when that work returns.
+  int holds_ = 0;
+  bool closed_ = false;
 };

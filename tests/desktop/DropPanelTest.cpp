@@ -4,14 +4,30 @@
 #include "RecordingUserPort.h"
 #include "TFDropFrm.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+// A user whose message boxes let something else happen while they are open.
+class HookedUserPort : public RecordingUserPort {
+public:
+  std::function<void()> onMessage;
+  void message(const QString& text) override {
+    RecordingUserPort::message(text);
+    if (onMessage)
+      onMessage();
+  }
+};
 
 class DropPanelTest : public ::testing::Test {
 protected:
@@ -48,7 +64,7 @@ protected:
   TDropSettings settings;
   MemoryPanelStore store;
   RecordingDropPort drops;
-  RecordingUserPort user;
+  HookedUserPort user;
   FixedScreen screen;
   int zoneCount = 0;
   DropPanelControl control{settings, store, drops, user, screen.environment()};
@@ -216,6 +232,65 @@ TEST_F(DropPanelTest, ADropArrivingDuringALongOneWaitsForItWithItsOwnZone) {
                                        QStringLiteral("first drop ends"), QStringLiteral("enter 9"),
                                        QStringLiteral("drop /tmp/b")}));
   EXPECT_FALSE(panel->isBusy());
+}
+
+// A message box, a drop or the popup menu lets events run; one of them may
+// close the panel (the panel action, a settings edit, a second start). The
+// panel is gone for the program at once, but its object stays until the
+// work that let events run has returned into it.
+TEST_F(DropPanelTest, APanelClosedWhileItsOwnWorkLetsEventsRunIsFreedAfterThatWork) {
+  struct Row {
+    const char* name;
+    std::function<void(const std::function<void()>&)> run;
+  };
+  QMenu menu;
+  const Row rows[] = {
+      {"the hint of the layout pass",
+       [&](const std::function<void()>& meanwhile) {
+         settings.HdrList = settings.HdrList.mid(0, 1);
+         user.onMessage = meanwhile;
+         control.toggle();
+       }},
+      {"a drop",
+       [&](const std::function<void()>& meanwhile) {
+         control.toggle();
+         TFDropFrm* panel = control.panel();
+         drops.onDrop = [meanwhile](const QStringList&) { meanwhile(); };
+         std::unique_ptr<QMimeData> mime(urls({QStringLiteral("/tmp/a")}));
+         drag(panel, QEvent::DragEnter, centreOf(panel, 1), mime.get());
+         drag(panel, QEvent::Drop, centreOf(panel, 1), mime.get());
+       }},
+      {"the popup menu",
+       [&](const std::function<void()>& meanwhile) {
+         control.setPopupMenu(&menu);
+         control.toggle();
+         QTimer::singleShot(0, &menu, [&menu, meanwhile] {
+           meanwhile();
+           menu.close();
+         });
+         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), QPoint(60, 60));
+         QApplication::sendEvent(control.panel(), &event);
+       }},
+  };
+  enable({1});
+  for (const Row& r : rows) {
+    settings.HdrList = settings.SlotList;
+    user.onMessage = nullptr;
+    drops.onDrop = nullptr;
+    QPointer<TFDropFrm> panel;
+    bool aliveMeanwhile = false;
+    r.run([&] {
+      panel = control.panel();
+      control.closePanel();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      aliveMeanwhile = !panel.isNull();
+    });
+    EXPECT_TRUE(aliveMeanwhile) << r.name;
+    EXPECT_FALSE(control.exists()) << r.name;
+    EXPECT_TRUE(panel && !panel->isVisible()) << r.name;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(panel.isNull()) << r.name;
+  }
 }
 
 TEST_F(DropPanelTest, TransparentModeRaisesZonesAndLetsTheGapsThrough) {
