@@ -153,6 +153,7 @@ void TFDropFrm::applySpacing() {
 }
 
 void TFDropFrm::setAlphaBlending(bool on) {
+  alphaBlending_ = on;
   setWindowOpacity(on ? PanelLayout::alphaFor(Trns_Num) / 255.0 : 1.0);
 }
 
@@ -265,7 +266,8 @@ void TFDropFrm::applyColors() {
 
 void TFDropFrm::setTransparency(int trnsNum) {
   Trns_Num = trnsNum;
-  setAlphaBlending(true);
+  // Without blending (transparent mode switched off) only the value changes.
+  setAlphaBlending(alphaBlending_);
   update();
 }
 

@@ -116,4 +116,5 @@ private:
   // menu) holds it: a close meanwhile frees it only when that work returns.
   int holds_ = 0;
   bool closed_ = false;
+  bool alphaBlending_ = true;
 };

@@ -115,6 +115,16 @@ TEST(PropertyTabTest, TheSliderSetsTheAlphaOfAnOpenPanelAtOnce) {
   EXPECT_TRUE(bench.settings.ModeChgFlg);
   EXPECT_EQ(bench.property->TrackBar1->maximum(), 100);
   EXPECT_EQ(bench.property->TrackBar1->tickInterval(), 5);
+
+  // Transparent mode switched off takes the blending off until the panel is
+  // built anew: the slider then only changes the value.
+  bench.settings.FormTPMode = true;
+  bench.panels.applyTransparentMode();
+  bench.settings.FormTPMode = false;
+  bench.panels.applyTransparentMode();
+  bench.property->TrackBar1->setValue(40);
+  EXPECT_EQ(panel->Trns_Num, 40);
+  EXPECT_DOUBLE_EQ(panel->windowOpacity(), 1.0);
 }
 
 TEST(PropertyTabTest, TheChosenFontBecomesThePanelFontWithItsStyleBits) {
