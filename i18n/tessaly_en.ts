@@ -312,6 +312,10 @@ of the same name</translation>
         <translation>Font...</translation>
     </message>
     <message>
+        <source>文字色</source>
+        <translation>Font color</translation>
+    </message>
+    <message>
         <source>【Dropパネル表示】</source>
         <translation>【Drop Panel Display】</translation>
     </message>

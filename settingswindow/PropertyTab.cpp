@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -28,6 +29,15 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   return b;
+}
+
+QIcon swatch(const QColor& color, const QSize& size) {
+  QPixmap pixmap(size);
+  pixmap.fill(color);
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::darkGray);
+  painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+  return QIcon(pixmap);
 }
 
 QLayout* indented(QWidget* widget) {
@@ -151,11 +161,21 @@ QLayout* PropertyTab::buildFont() {
   Edit3->setReadOnly(true);
   Edit3->setMaximumWidth(45);
   Button1 = button(QStringLiteral("Button1"), tr("フォント選択"), this);
+  ColorBox1 = button(QStringLiteral("ColorBox1"), QString(), this);
+  ColorBox1->setToolTip(tr("文字色"));
+  ColorBox1->setAccessibleName(ColorBox1->toolTip());
+  ColorBox1->setIconSize(QSize(14, 14));
+  ColorBox1->setFixedWidth(ColorBox1->sizeHint().height() + 4);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(2);
+  buttons->addWidget(Button1);
+  buttons->addWidget(ColorBox1);
   grid->addLayout(indented(Edit2), 1, 0);
   grid->addWidget(Edit3, 1, 1);
-  grid->addWidget(Button1, 1, 2);
+  grid->addLayout(buttons, 1, 2);
   grid->setColumnStretch(0, 1);
   connect(Button1, &QPushButton::clicked, this, &PropertyTab::Button1Click);
+  connect(ColorBox1, &QPushButton::clicked, this, &PropertyTab::ColorBox1Click);
   return grid;
 }
 
@@ -217,6 +237,7 @@ void PropertyTab::showFont() {
   const TDropSettings& s = context_.settings;
   Edit2->setText(s.Font_Name);
   Edit3->setText(QString::number(s.Font_Size));
+  ColorBox1->setIcon(swatch(PanelLayout::colorOf(s.Font_Color), ColorBox1->iconSize()));
 }
 
 void PropertyTab::setColorButtons(bool change, bool left, bool right) {
@@ -296,6 +317,18 @@ void PropertyTab::Button1Click() {
   s.Font_Name = chosen->family();
   if (chosen->pointSize() > 0)
     s.Font_Size = chosen->pointSize();
+  showFont();
+  context_.panels.applyFont();
+  context_.markChanged();
+}
+
+void PropertyTab::ColorBox1Click() {
+  TDropSettings& s = context_.settings;
+  const std::optional<int> chosen = dialogs_.chooseColor(s.Font_Color);
+  if (!chosen)
+    return;
+  // The font colour is kept as 0x00BBGGRR, without the colour-space tag.
+  s.Font_Color = *chosen & 0x00FFFFFF;
   showFont();
   context_.panels.applyFont();
   context_.markChanged();

@@ -31,6 +31,8 @@ public:
   QLineEdit* Edit2 = nullptr;
   QLineEdit* Edit3 = nullptr;
   QPushButton* Button1 = nullptr;
+  // The panel's font colour (Font_Color): shows it and opens the colour dialog.
+  QPushButton* ColorBox1 = nullptr;
   QPushButton* Button4 = nullptr;
   QCheckBox* JvCheckBox11 = nullptr;
   QCheckBox* JvCheckBox12 = nullptr;
@@ -43,6 +45,7 @@ public:
   void SetDropFrmPanelColorExecute();
   void TrackBar1Change(int position);
   void Button1Click();
+  void ColorBox1Click();
 
 private:
   QLayout* buildCheck();

@@ -155,6 +155,36 @@ TEST(PropertyTabTest, TheChosenFontBecomesThePanelFontWithItsStyleBits) {
   EXPECT_TRUE(panel->zone(9)->font().italic());
 }
 
+QColor swatchOf(const QPushButton* button) {
+  const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+  return image.pixelColor(image.rect().center());
+}
+
+TEST(PropertyTabTest, TheFontColourComesFromTheColourDialogAndRecoloursTheOpenPanel) {
+  TDropSettings start = TabBench::defaults();
+  start.FldChkBx.at(8) = true; // zone 9 has a font of its own
+  start.Font_Color = 0x0000FF;
+  TabBench bench(start);
+  TFDropFrm* panel = bench.openPanel();
+  ASSERT_NE(panel, nullptr);
+  QPushButton* box = bench.property->ColorBox1;
+  EXPECT_EQ(swatchOf(box), QColor(255, 0, 0));
+  box->click(); // cancelled
+  EXPECT_EQ(bench.settings.Font_Color, 0x0000FF);
+  EXPECT_FALSE(bench.settings.ModeChgFlg);
+
+  bench.dialogs.colors = {0x04123456};
+  box->click();
+  EXPECT_EQ(bench.dialogs.colorStarts, (QList<int>{0x0000FF, 0x0000FF}));
+  // Stored as 0x00BBGGRR: the colour-space tag belongs to the zone colours only.
+  EXPECT_EQ(bench.settings.Font_Color, 0x123456);
+  EXPECT_TRUE(bench.settings.ModeChgFlg);
+  const QColor chosen(0x56, 0x34, 0x12);
+  EXPECT_EQ(swatchOf(box), chosen);
+  EXPECT_EQ(panel->zone(1)->palette().color(QPalette::WindowText), chosen);
+  EXPECT_EQ(panel->zone(9)->palette().color(QPalette::WindowText), chosen);
+}
+
 TEST(PropertyTabTest, ThePanelButtonShowsThePanelAtTheOriginAndClosesItAgain) {
   TabBench bench;
   bench.store.geometry = {900, 700, 150, 243};

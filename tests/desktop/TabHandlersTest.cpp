@@ -180,6 +180,8 @@ TEST(TabHandlersTest, EditsOnThePagesReachTheIniFileAndTheLists) {
   font.setUnderline(true);
   bench.dialogs.fonts = {font};
   bench.property->Button1->click();
+  bench.dialogs.colors = {0x04102030};
+  bench.property->ColorBox1->click();
   ASSERT_TRUE(IniStore(bench.settings).saveAtClose());
 
   TDropSettings loaded;
@@ -206,6 +208,7 @@ TEST(TabHandlersTest, EditsOnThePagesReachTheIniFileAndTheLists) {
   EXPECT_EQ(loaded.Font_Name, QStringLiteral("DejaVu Serif"));
   EXPECT_EQ(loaded.Font_Size, 13);
   EXPECT_EQ(loaded.FontAT, 4);
+  EXPECT_EQ(loaded.Font_Color, 0x102030);
 }
 
 } // namespace
