@@ -6,6 +6,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <utility>
+
 #include <unistd.h>
 
 namespace {
@@ -62,18 +64,26 @@ bool SingleInstance::askFirstToComeForward() {
 }
 
 bool SingleInstance::listen(std::function<void()> comeForward) {
+  comeForward_ = std::move(comeForward);
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   QLocalServer::removeServer(socketPath_);
   if (!server_->listen(socketPath_))
     return false;
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(),
-                   [this, comeForward = std::move(comeForward)] {
-                     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-                       QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                                        &QObject::deleteLater);
-                       comeForward();
-                     }
-                   });
+  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+      if (comeForward_)
+        comeForward_();
+      else
+        unanswered_ = true;
+    }
+  });
   return true;
+}
+
+void SingleInstance::setComeForward(std::function<void()> comeForward) {
+  comeForward_ = std::move(comeForward);
+  if (comeForward_ && std::exchange(unanswered_, false))
+    comeForward_();
 }

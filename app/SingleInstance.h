@@ -26,7 +26,10 @@ public:
   // Works without an application object, so a second start ends at once.
   Outcome claim();
   // Needs the application object; comeForward runs for every later start.
-  bool listen(std::function<void()> comeForward);
+  bool listen(std::function<void()> comeForward = {});
+  // A later start that asked before there was anything to bring forward is
+  // answered as soon as this is set.
+  void setComeForward(std::function<void()> comeForward);
 
 private:
   bool askFirstToComeForward();
@@ -34,4 +37,6 @@ private:
   QString socketPath_;
   QLockFile lock_;
   std::unique_ptr<QLocalServer> server_;
+  std::function<void()> comeForward_;
+  bool unanswered_ = false;
 };

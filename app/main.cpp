@@ -63,10 +63,13 @@ int main(int argc, char* argv[]) {
                                                                       ReportReaders::standard());
                            },
                            [&user] { user.endProgress(); }};
+  // Listening before the window is made: its start-up may wait for the user
+  // (a hint box), and a second start meanwhile must not be refused.
+  instance.listen();
   TFrmDrpMain window(services);
   QObject::connect(&window, &TFrmDrpMain::programEnded, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
-  instance.listen([&window] { window.comeForward(); });
   window.startUp();
+  instance.setComeForward([&window] { window.comeForward(); });
   return app.exec();
 }

@@ -26,6 +26,23 @@ TEST(SingleInstance, ALaterStartAsksTheFirstToComeForwardAndEnds) {
   EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 2000));
 }
 
+// The first program listens from its start, while its window is still being
+// made (a hint box there waits for the user): a later start is not refused.
+TEST(SingleInstance, AStartDuringTheFirstOnesStartUpIsAnsweredWhenItsWindowIsReady) {
+  ensureApplication();
+  TempDir folder;
+  SingleInstance first(folder.path());
+  ASSERT_EQ(first.claim(), Outcome::First);
+  ASSERT_TRUE(first.listen());
+
+  SingleInstance second(folder.path());
+  EXPECT_EQ(second.claim(), Outcome::OtherRunning);
+  QTest::qWait(300); // the request arrives
+  int calls = 0;
+  first.setComeForward([&calls] { ++calls; });
+  EXPECT_EQ(calls, 1);
+}
+
 TEST(SingleInstance, TheLockOfAProgramThatIsGoneIsTakenOver) {
   ensureApplication();
   TempDir folder;
