@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRegion>
+#include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,15 +26,27 @@ constexpr int kContainerTop = 2;
 constexpr int kContainerRight = 4;
 constexpr int kContainerBottom = 3;
 
+// A file URL may name its machine; another machine's file would otherwise
+// read as the local path "//host/...".
+bool isOnThisMachine(const QUrl& url) {
+  const QString host = url.host();
+  return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+         host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
 // Local files only; a folder URL's trailing slash would leave an empty name.
 QStringList localPaths(const QMimeData* mime) {
   QStringList paths;
   if (!mime || !mime->hasUrls())
     return paths;
   for (const QUrl& url : mime->urls()) {
-    if (!url.isLocalFile())
+    if (!url.isLocalFile() || !isOnThisMachine(url))
       continue;
-    QString path = url.toLocalFile();
+    QString path = url.path();
+    // A relative path would name a file of the program's working folder; the
+    // system would cut a name short at a NUL: either way another file.
+    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(u'\0')))
+      continue;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
       path.chop(1);
     if (!path.isEmpty())

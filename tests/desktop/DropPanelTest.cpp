@@ -199,13 +199,18 @@ TEST_F(DropPanelTest, DropsOnlyLocalFilesAsACopyInTheirOrder) {
   EXPECT_FALSE(drag(panel, QEvent::DragEnter, at, remote.get()));
 
   drops.events.clear();
+  // A file URL naming another machine, or a name that no file system can hold,
+  // must not be read as some other local path.
   std::unique_ptr<QMimeData> mixed(
       urls({QStringLiteral("/tmp/b.txt"), QStringLiteral("https://example.org/x"),
-            QStringLiteral("/tmp/folder/"), QStringLiteral("/tmp/a.txt")}));
+            QStringLiteral("/tmp/folder/"), QStringLiteral("file://elsewhere.example/tmp/c.txt"),
+            QStringLiteral("file://localhost/tmp/d.txt"), QStringLiteral("file:///tmp/e%00/f.txt"),
+            QStringLiteral("file:g.txt"), QStringLiteral("/tmp/a.txt")}));
   ASSERT_TRUE(drag(panel, QEvent::DragEnter, at, mixed.get()));
   ASSERT_TRUE(drag(panel, QEvent::Drop, at, mixed.get()));
-  EXPECT_EQ(drops.events, QStringList({QStringLiteral("enter 1"),
-                                       QStringLiteral("drop /tmp/b.txt|/tmp/folder|/tmp/a.txt")}));
+  EXPECT_EQ(drops.events,
+            QStringList({QStringLiteral("enter 1"),
+                         QStringLiteral("drop /tmp/b.txt|/tmp/folder|/tmp/d.txt|/tmp/a.txt")}));
   EXPECT_EQ(panel->zone(1)->color(), QColor(226, 240, 208));
 }
 
