@@ -75,8 +75,9 @@ bool GuiUserPort::progress(int done, int total) {
     progress_ = std::make_unique<QProgressDialog>(kCopying.in(settings_.LangNum),
                                                   kCancel.in(settings_.LangNum), 0, total);
     progress_->setWindowTitle(title());
+    // Not modal: the settings window stays usable while a folder is copied,
+    // so that a new copy limit counts in the running copy.
     progress_->setWindowFlag(Qt::WindowStaysOnTopHint);
-    progress_->setWindowModality(Qt::ApplicationModal);
     progress_->setAutoReset(false);
     progress_->setAutoClose(false);
     progress_->setMinimumDuration(300);

@@ -110,6 +110,9 @@ TEST_F(GuiUserPortTest, ProgressStopsOnCancelAndGoesAtTheEnd) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tandem Panel"));
   EXPECT_EQ(dialog->value(), 1);
+  // The settings window stays usable during a copy: a new limit counts at once.
+  dialog->show();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   dialog->cancel();
   EXPECT_FALSE(port.progress(2, 10));
   port.endProgress();
