@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QUuid>
 #include <QtEndian>
 
 #include <cstdint>
@@ -32,6 +33,12 @@ public:
   uint64_t u64(uint64_t offset) const { return qFromLittleEndian<uint64_t>(at(offset, 8)); }
   QByteArrayView bytes(uint64_t offset, uint64_t length) const {
     return QByteArrayView(at(offset, length), static_cast<qsizetype>(length));
+  }
+  // A GUID as stored: three little-endian fields, then eight bytes.
+  QUuid uuid(uint64_t offset) const {
+    const auto* b = reinterpret_cast<const uchar*>(at(offset, 16)) + 8;
+    return QUuid(u32(offset), u16(offset + 4), u16(offset + 6), b[0], b[1], b[2], b[3], b[4], b[5],
+                 b[6], b[7]);
   }
 
 private:

@@ -8,6 +8,7 @@
 #include "ReportSink.h"
 #include "ReportValues.h"
 #include "TDropSettings.h"
+#include "TrimBlanks.h"
 #include "UserPort.h"
 
 #include <QDateTime>
@@ -16,17 +17,6 @@
 namespace L = ReportLabels;
 
 namespace {
-
-// Removes characters of code 32 or lower at both ends; U+3000 stays.
-QString trimControl(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text.at(begin).unicode() <= 32)
-    ++begin;
-  while (end > begin && text.at(end - 1).unicode() <= 32)
-    --end;
-  return text.mid(begin, end - begin);
-}
 
 QString localStamp(std::chrono::system_clock::time_point at) {
   using namespace std::chrono;
@@ -120,11 +110,11 @@ bool PropertyReport::readPropertySets(const QString& fileName, ReportValues& val
 
 std::optional<int> PropertyReport::followShortcut(const QString& fileName, QStringList& chain) {
   const TLinkFileInfo info = readers_.getLinkFileInfo(fileName);
-  const QString target = trimControl(info.Filename);
+  const QString target = trimBlanks(info.Filename);
   line(L::kLinkDestination);
   line(QStringLiteral("  Filename =") + target);
-  line(QStringLiteral("  WorkDir =") + trimControl(info.WorkDir));
-  line(QStringLiteral("  Arguments =") + trimControl(info.Arguments));
+  line(QStringLiteral("  WorkDir =") + trimBlanks(info.WorkDir));
+  line(QStringLiteral("  Arguments =") + trimBlanks(info.Arguments));
   line(QStringLiteral("  HotKey =") + QString::number(info.Hotkey));
   line(QStringLiteral("  ShowCmd =") + QString::number(info.ShowCmd));
   line(QString());

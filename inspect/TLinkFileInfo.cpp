@@ -1,11 +1,10 @@
 #include "TLinkFileInfo.h"
 
+#include "TrimBlanks.h"
 #include "lnk/ShellLink.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
@@ -16,16 +15,6 @@ constexpr qint64 MaxShortcutBytes = 4 * 1024 * 1024;
 QString upToNul(const QString& text) {
   const qsizetype nul = text.indexOf(QChar(0));
   return nul < 0 ? text : text.left(nul);
-}
-
-QString trimmedControl(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin].unicode() <= 32)
-    ++begin;
-  while (end > begin && text[end - 1].unicode() <= 32)
-    --end;
-  return text.mid(begin, end - begin);
 }
 
 bool hasLnkExtension(const QString& fileName) {
@@ -49,16 +38,11 @@ TLinkFileInfo GetLinkFileInfo(const QString& fileName) {
     const ShellLink link = ShellLink::parse(data);
     info.Filename = upToNul(link.target);
     info.WorkDir = upToNul(link.workingDir);
-    info.Arguments = trimmedControl(upToNul(link.arguments));
+    info.Arguments = trimBlanks(upToNul(link.arguments));
     info.Hotkey = link.hotKey;
     info.ShowCmd = link.showCommand;
   } catch (...) {
     return TLinkFileInfo();
   }
   return info;
-}
-
-QString linkTargetFileName(const QString& target) {
-  const qsizetype slash = std::max(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/'));
-  return target.mid(slash + 1);
 }

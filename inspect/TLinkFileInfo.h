@@ -23,7 +23,3 @@ struct TLinkFileInfo {
 // gives the cleared record. Arguments holds the argument text trimmed of
 // characters of code 32 or lower at both ends.
 TLinkFileInfo GetLinkFileInfo(const QString& fileName);
-
-// The file-name part of a target that may be written as a Windows path:
-// whatever follows its last "\" or "/".
-QString linkTargetFileName(const QString& target);

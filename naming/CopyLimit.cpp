@@ -4,8 +4,6 @@
 #include "TDropSettings.h"
 #include "UserPort.h"
 
-#include <limits>
-
 namespace {
 
 constexpr BilingualText NotAWholeNumber{u"制限値には1以上の整数を入力してください",
@@ -16,7 +14,7 @@ constexpr BilingualText NotAWholeNumber{u"制限値には1以上の整数を入�
 std::optional<int> CopyLimit::parse(const QString& text) {
   bool ok = false;
   const qlonglong value = text.trimmed().toLongLong(&ok, 10);
-  if (!ok || value < 1 || value > std::numeric_limits<int>::max() / 10)
+  if (!ok || value < 1 || value > TDropSettings::MaxS_Mag)
     return std::nullopt;
   return static_cast<int>(value);
 }

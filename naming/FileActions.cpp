@@ -24,11 +24,6 @@ template <class Op> Result onePath(Op op, const QString& path) {
 
 } // namespace
 
-bool exists(const QString& path) {
-  return platform::withLongPathRetry(
-      [&](bool prefixed) { return platform::exists(fsPath(path, prefixed)); });
-}
-
 bool isFolder(const QString& path) {
   return platform::withLongPathRetry(
       [&](bool prefixed) { return platform::isFolder(fsPath(path, prefixed)); });

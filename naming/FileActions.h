@@ -17,7 +17,6 @@ struct FolderEntry {
   platform::EntryKind kind;
 };
 
-bool exists(const QString& path);
 bool isFolder(const QString& path);
 Result renameNoReplace(const QString& from, const QString& to);
 Result copyNoReplace(const QString& from, const QString& to);

@@ -21,7 +21,6 @@ public:
   // The target folder is normally made by the caller; it is made again when
   // missing. A source that cannot be listed copies nothing and is no stop.
   Outcome run(const QString& source, const QString& target);
-  int cpyNum() const { return cpyNum_; }
 
 private:
   void copyFolder(const QString& source, const QString& target);

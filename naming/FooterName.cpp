@@ -3,6 +3,7 @@
 #include "DateStampExchange.h"
 #include "ExtSplit.h"
 #include "NumberingSuffix.h"
+#include "StrClassCheck.h"
 #include "TDropSettings.h"
 
 #include <QStringBuilder>
@@ -30,16 +31,6 @@ void cutSameFooterAtStart(QString& base, const QString& footer) {
     base.chop(NumberingSuffix::Length);
 }
 
-bool isAllAsciiDigits(QStringView text) {
-  if (text.isEmpty())
-    return false;
-  for (const QChar c : text) {
-    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-      return false;
-  }
-  return true;
-}
-
 } // namespace
 
 FooterName::FooterName(const TDropSettings& settings, const QString& name, bool isFolder,
@@ -56,7 +47,7 @@ FooterName::FooterName(const TDropSettings& settings, const QString& name, bool 
   else
     cutSameFooterAtEnd(base_, footer_);
   footerAfterExt_ =
-      isFolder && isAllAsciiDigits(QStringView(ext_).sliced(qMin<qsizetype>(1, ext_.size())));
+      isFolder && StrClassCheck(0, QStringView(ext_).sliced(qMin<qsizetype>(1, ext_.size())));
   if (footerAfterExt_ && !left_)
     cutSameFooterAtEnd(ext_, footer_);
 }

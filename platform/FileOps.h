@@ -83,7 +83,8 @@ Result removeTree(const fs::path& folder);
 Result readFile(const fs::path& path, std::string& content);
 // Writes the whole file or nothing: a temporary file beside it is renamed
 // over the old one only once it is complete and flushed. An existing file
-// keeps its mode; a link at the path is followed, so the link stays.
+// keeps its mode and is refused when the user may not write it; a link at the
+// path is followed, so the link stays.
 Result writeFileAtomic(const fs::path& path, std::string_view content);
 
 // --- long paths ---------------------------------------------------------------

@@ -57,7 +57,10 @@ void IniStore::readCondition(const IniFile& ini) {
   };
   s_.StyleNum = ini.readInteger(Condition, QStringLiteral("Theme"), d.StyleNum);
   s_.LangNum = ini.readInteger(Condition, QStringLiteral("Lang"), d.LangNum);
+  // A multiplier the limit entry would refuse leaves no usable limit.
   s_.S_Mag = ini.readInteger(Condition, QStringLiteral("MAGNIFICATION"), d.S_Mag);
+  if (s_.S_Mag < 1 || s_.S_Mag > TDropSettings::MaxS_Mag)
+    s_.S_Mag = d.S_Mag;
   // "SMenu" means nothing any more: it stays in the file untouched.
   s_.CmdMode = ini.readInteger(Condition, QStringLiteral("CmdMode"), d.CmdMode);
   s_.DlmtStrNum =

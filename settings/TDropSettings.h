@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <limits>
 
 // Position and size of a window, in screen pixels.
 struct WindowGeometry {
@@ -114,4 +115,6 @@ struct TDropSettings {
   int colorOrDefault(int group) const;
   // The copy limit of a folder backup, read afresh at every test.
   int copyLimit() const { return 10 * S_Mag; }
+  // The largest multiplier whose limit still fits in 32 bits.
+  static constexpr int MaxS_Mag = std::numeric_limits<int>::max() / 10;
 };

@@ -5,12 +5,30 @@
 
 namespace {
 
-// A path from the shell, made absolute; a trailing "/" would leave the
-// operations an empty name, so it goes.
+// A path from the shell, made absolute. ".." stays for the file system to
+// resolve: after a symbolic link it names the link target's parent, which no
+// rule on the text can know. A trailing "/" or "/." would leave the operations
+// an empty name or ".", and a last ".." the name "..": those name the folder
+// by its own name instead.
 QString absolutePath(const QString& argument) {
-  QString path = QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
-  while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-    path.chop(1);
+  if (argument.isEmpty())
+    return argument;
+  QString path = argument.startsWith(QLatin1Char('/'))
+                     ? argument
+                     : QDir::currentPath() + QLatin1Char('/') + argument;
+  for (;;) {
+    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+      path.chop(1);
+    else if (path.endsWith(QLatin1String("/.")))
+      path.chop(1);
+    else
+      break;
+  }
+  if (path.endsWith(QLatin1String("/.."))) {
+    const QString folder = QFileInfo(path).canonicalFilePath();
+    if (!folder.isEmpty())
+      return folder;
+  }
   return path;
 }
 

@@ -29,14 +29,6 @@ enum LinkInfoFlag : uint32_t {
 
 const QUuid ShellLinkClass(u"{00021401-0000-0000-C000-000000000046}");
 
-QUuid uuidAt(const BinaryReader& data, uint64_t offset) {
-  const QByteArrayView b = data.bytes(offset + 8, 8);
-  return QUuid(data.u32(offset), data.u16(offset + 4), data.u16(offset + 6),
-               static_cast<uint8_t>(b[0]), static_cast<uint8_t>(b[1]), static_cast<uint8_t>(b[2]),
-               static_cast<uint8_t>(b[3]), static_cast<uint8_t>(b[4]), static_cast<uint8_t>(b[5]),
-               static_cast<uint8_t>(b[6]), static_cast<uint8_t>(b[7]));
-}
-
 // A NUL-terminated 8-bit string that must end inside its structure.
 QString ansiAt(const BinaryReader& data, uint64_t offset) {
   data.require(offset, 1);
@@ -109,7 +101,7 @@ QString countedString(const BinaryReader& data, uint64_t& offset, bool unicode) 
 
 ShellLink ShellLink::parse(QByteArrayView bytes) {
   const BinaryReader data(bytes);
-  if (data.u32(0) != HeaderSize || uuidAt(data, 4) != ShellLinkClass)
+  if (data.u32(0) != HeaderSize || data.uuid(4) != ShellLinkClass)
     throw FormatError("not a shell link");
   data.require(0, HeaderSize);
   const uint32_t flags = data.u32(20);

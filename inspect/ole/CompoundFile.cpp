@@ -222,13 +222,6 @@ std::optional<CompoundFile::Entry> CompoundFile::findRootChild(const QString& na
   return match;
 }
 
-CompoundFile::EntryKind CompoundFile::rootEntryKind(const QString& name) const {
-  const auto e = findRootChild(name);
-  if (!e)
-    return EntryKind::Absent;
-  return e->type == StreamEntry ? EntryKind::Stream : EntryKind::Storage;
-}
-
 std::optional<QByteArray> CompoundFile::readRootStream(const QString& name, qint64 maxSize) const {
   const auto e = findRootChild(name);
   if (!e || e->type != StreamEntry)

@@ -28,10 +28,6 @@ public:
   // looking them up later costs no further walk.
   void preloadRootEntries(const QStringList& names);
 
-  enum class EntryKind { Absent, Stream, Storage };
-  // What the root storage holds under this name (compared ignoring case).
-  EntryKind rootEntryKind(const QString& name) const;
-
   // The content of the named stream below the root, nullopt when the root
   // holds no stream of that name. A stream larger than maxSize throws.
   std::optional<QByteArray> readRootStream(const QString& name, qint64 maxSize) const;

@@ -28,14 +28,6 @@ constexpr uint32_t CodePageProperty = 1;
 constexpr uint64_t StreamHeaderSize = 28;
 constexpr uint64_t SectionEntrySize = 20;
 
-QUuid uuidAt(const BinaryReader& data, uint64_t offset) {
-  const QByteArrayView b = data.bytes(offset + 8, 8);
-  return QUuid(data.u32(offset), data.u16(offset + 4), data.u16(offset + 6),
-               static_cast<uint8_t>(b[0]), static_cast<uint8_t>(b[1]), static_cast<uint8_t>(b[2]),
-               static_cast<uint8_t>(b[3]), static_cast<uint8_t>(b[4]), static_cast<uint8_t>(b[5]),
-               static_cast<uint8_t>(b[6]), static_cast<uint8_t>(b[7]));
-}
-
 } // namespace
 
 std::optional<PropertySet> PropertySet::fromStream(const QByteArray& stream, const QUuid& fmtid) {
@@ -47,7 +39,7 @@ std::optional<PropertySet> PropertySet::fromStream(const QByteArray& stream, con
 
   for (uint32_t i = 0; i < sections; ++i) {
     const uint64_t entry = StreamHeaderSize + i * SectionEntrySize;
-    if (uuidAt(data, entry) != fmtid)
+    if (data.uuid(entry) != fmtid)
       continue;
     const uint32_t offset = data.u32(entry + 16);
     // A section may claim more than the stream holds; it is then read only

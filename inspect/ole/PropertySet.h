@@ -17,10 +17,6 @@ public:
   // holds no section of that FMTID. Throws FormatError on a malformed stream.
   static std::optional<PropertySet> fromStream(const QByteArray& stream, const QUuid& fmtid);
 
-  // The code page the set declares for its 8-bit strings (property 1), 0 when
-  // it declares none.
-  int codePage() const { return codePage_; }
-
   // Text of a string property; empty when absent. 8-bit strings are decoded
   // with the set's own code page.
   QString text(uint32_t id) const;
@@ -37,5 +33,5 @@ private:
 
   QByteArray section_;
   std::map<uint32_t, uint32_t> offsets_;
-  int codePage_ = 0;
+  int codePage_ = 0; // of the 8-bit strings (property 1); 0 when not declared
 };

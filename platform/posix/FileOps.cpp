@@ -562,6 +562,10 @@ Result writeFileAtomic(const fs::path& path, std::string_view content) {
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (replacing && S_ISDIR(old.st_mode))
     return Result::fromErrno(EISDIR);
+  // The rename below needs only the folder's permission: a file the user may
+  // not write must refuse the save as a write into it would.
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+    return lastError();
 
   Fd fd;
   fs::path temporary;

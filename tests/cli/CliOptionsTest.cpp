@@ -1,6 +1,9 @@
 #include "CliOptions.h"
+#include "QtPrinters.h"
+#include "TempDir.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,34 @@ TEST(CliOptions, PathsBecomeAbsoluteWithoutTrailingSlashInOrder) {
                              QStringLiteral("/x/a.txt"),
                              QDir::current().filePath(QStringLiteral("-dash.txt"))};
   EXPECT_EQ(options->paths, expected);
+}
+
+TEST(CliOptions, DotDotIsLeftToTheFileSystem) {
+  // Through a symbolic link, ".." names the link target's parent, not the
+  // folder the text suggests: a text rule would pick the decoy.
+  TempDir tmp;
+  tmp.mkdir(QStringLiteral("real/sub"));
+  tmp.write(QStringLiteral("real/report.txt"), "real");
+  tmp.write(QStringLiteral("report.txt"), "decoy");
+  QFile::link(QStringLiteral("real/sub"), tmp.file(QStringLiteral("link")));
+  const struct {
+    const char* given;
+    const char* names;
+  } rows[] = {{"link/../report.txt", "real/report.txt"},
+              {"real/sub/..", "real"},
+              {"real/sub/../.", "real"},
+              {"real/./", "real"}};
+  for (const auto& row : rows) {
+    QString error;
+    const auto options = CliOptions::parse(
+        {QStringLiteral("--zone"), QStringLiteral("9"), tmp.file(QString::fromUtf8(row.given))},
+        error);
+    ASSERT_TRUE(options.has_value()) << error.toStdString();
+    const QFileInfo named(options->paths.at(0));
+    const QFileInfo expected(tmp.file(QString::fromUtf8(row.names)));
+    EXPECT_EQ(named.canonicalFilePath(), expected.canonicalFilePath()) << row.given;
+    EXPECT_EQ(named.fileName(), expected.fileName()) << row.given;
+  }
 }
 
 TEST(CliOptions, NowIsLocalDateAndTime) {

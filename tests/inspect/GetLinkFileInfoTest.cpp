@@ -119,20 +119,4 @@ TEST(GetLinkFileInfo, AnythingButAReadableShortcutGivesTheClearedRecord) {
     expectCleared(GetLinkFileInfo(row.path), row.what);
 }
 
-TEST(LinkTargetFileName, IsWhatFollowsTheLastSlashOfEitherKind) {
-  const struct {
-    QString target;
-    QString expected;
-  } rows[] = {
-      {QStringLiteral("C:\\Docs\\plan.docx"), QStringLiteral("plan.docx")},
-      {QStringLiteral("\\\\srv\\share/dir/f.txt"), QStringLiteral("f.txt")},
-      {QStringLiteral("/home/u/a\\b"), QStringLiteral("b")},
-      {QStringLiteral("name.txt"), QStringLiteral("name.txt")},
-      {QStringLiteral("C:\\Docs\\"), QString()},
-      {QString(), QString()},
-  };
-  for (const auto& row : rows)
-    EXPECT_EQ(linkTargetFileName(row.target), row.expected) << qPrintable(row.target);
-}
-
 } // namespace

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,23 @@ private:
   rlimit old_{};
   void (*oldHandler_)(int) = nullptr;
 };
+
+// Runs op as an ordinary user, in a child process when the tests run as root
+// (permission bits do not bind root). Returns what op returns.
+int asOrdinaryUser(const std::function<int()>& op) {
+  if (::geteuid() != 0)
+    return op();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t Nobody = 65534;
+    if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+      ::_exit(100);
+    ::_exit(op());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
 
 using RenameFn = std::function<Result(const fs::path&, const fs::path&)>;
 using CopyFn = std::function<Result(const fs::path&, const fs::path&)>;
@@ -342,6 +360,25 @@ TEST_F(FileOpsTest, WriteFileAtomicReplacesWholeAndKeepsModeAndLinks) {
   fs::create_directory(at("folder"));
   EXPECT_EQ(writeFileAtomic(at("folder"), "x").error, std::errc::is_a_directory);
   EXPECT_EQ(names(), (Names{"folder", "tessaly.ini", "via-link"}));
+}
+
+TEST_F(FileOpsTest, WriteFileAtomicLeavesAReadOnlyFileAlone) {
+  // Anyone may add files to the folder, but the file itself is read-only: a
+  // rename over it would still succeed.
+  fs::permissions(root, fs::perms::all);
+  const fs::path locked = write("tessaly.ini", "old");
+  ::chmod(locked.c_str(), 0444);
+  enum { Refused, Replaced, FolderOutOfReach };
+  const int outcome = asOrdinaryUser([&] {
+    if (!writeFileAtomic(at("fresh.ini"), "x"))
+      return int(FolderOutOfReach);
+    const Result r = writeFileAtomic(locked, "new");
+    return r.error == std::errc::permission_denied ? int(Refused) : int(Replaced);
+  });
+  if (outcome == FolderOutOfReach)
+    GTEST_SKIP() << "the temporary folder is out of an ordinary user's reach";
+  EXPECT_EQ(outcome, Refused);
+  EXPECT_EQ(read("tessaly.ini"), "old");
 }
 
 TEST_F(FileOpsTest, FileTimesReportTheModificationTime) {

@@ -161,6 +161,19 @@ TEST_F(IniStoreTest, ValuesAreTakenAsAControlWouldShowThem) {
   EXPECT_TRUE(s.HelpFilePath.endsWith(QStringLiteral("Velmora_ENU.chm")));
 }
 
+TEST_F(IniStoreTest, MultiplierTheLimitEntryWouldRefuseGivesTheDefault) {
+  // 10 x S_Mag must stay a usable limit: at least 10 and within 32 bits.
+  const struct {
+    const char* stored;
+    int expected;
+  } rows[] = {{"214748364", 214748364}, {"214748365", 1}, {"0", 1}, {"-3", 1}};
+  for (const auto& row : rows) {
+    writeIni(QByteArray("[Condition]\nMAGNIFICATION=") + row.stored + "\n");
+    load();
+    EXPECT_EQ(s.S_Mag, row.expected) << row.stored;
+  }
+}
+
 struct SlotCase {
   const char* name;
   std::optional<QByteArray> headerFile;
