@@ -4,11 +4,10 @@
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 const QString kName = QStringLiteral("Vantor_Mutex");
@@ -16,7 +15,8 @@ constexpr int kConnectMs = 1000;
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder)
-    : socketPath_(QDir(folder).filePath(kName + QStringLiteral(".socket")))
+    : folderless_(folder.isEmpty())
+    , socketPath_(QDir(folder).filePath(kName + QStringLiteral(".socket")))
     , lock_(QDir(folder).filePath(kName + QStringLiteral(".lock"))) {
   // Stale means: the process that took the lock is gone.
   lock_.setStaleLockTime(0);
@@ -28,16 +28,14 @@ SingleInstance::~SingleInstance() {
 }
 
 QString SingleInstance::defaultFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir(runtime).exists())
-    return runtime;
-  const QString own = QDir::temp().filePath(QStringLiteral("tessaly-%1").arg(::getuid()));
-  QDir().mkpath(own);
-  QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return own;
+  // Qt makes or checks a folder of the user's own (owner and mode 0700), also
+  // where it falls back below the temporary folder; empty when none is safe.
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
 SingleInstance::Outcome SingleInstance::claim() {
+  if (folderless_)
+    return Outcome::Failed;
   if (lock_.tryLock(0))
     return Outcome::First;
   if (lock_.error() != QLockFile::LockFailedError)

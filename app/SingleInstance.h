@@ -20,7 +20,7 @@ public:
   ~SingleInstance();
 
   // The user's runtime folder, else a folder of the user's own below the
-  // temporary folder.
+  // temporary folder; empty when there is none the user alone can write.
   static QString defaultFolder();
 
   // Works without an application object, so a second start ends at once.
@@ -34,6 +34,7 @@ public:
 private:
   bool askFirstToComeForward();
 
+  bool folderless_; // no folder: nothing is claimed
   QString socketPath_;
   QLockFile lock_;
   std::unique_ptr<QLocalServer> server_;

@@ -3,11 +3,15 @@
 #include "TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +63,43 @@ TEST(SingleInstance, TheLockOfAProgramThatIsGoneIsTakenOver) {
   SingleInstance instance(folder.path());
   EXPECT_EQ(instance.claim(), Outcome::First);
   EXPECT_TRUE(instance.listen([] {}));
+}
+
+// Without a runtime folder from the session the lock and the socket go below
+// the temporary folder, which everybody may write: a folder planted there by
+// another user must not take them.
+TEST(SingleInstance, ARuntimeFolderOfAnotherUserIsNotUsed) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "handing a folder to another user needs root";
+  ensureApplication();
+  TempDir tmp;
+  const QByteArray oldTmp = qgetenv("TMPDIR");
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("TMPDIR", tmp.path().toUtf8());
+  qunsetenv("XDG_RUNTIME_DIR");
+  for (const QString& name : {QStringLiteral("tessaly-0"), QStringLiteral("runtime-root")}) {
+    const QByteArray planted = tmp.mkdir(name).toUtf8();
+    ASSERT_EQ(::chown(planted.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(planted.constData(), 0777), 0);
+  }
+
+  const QString folder = SingleInstance::defaultFolder();
+  if (folder.isEmpty()) {
+    EXPECT_EQ(SingleInstance(folder).claim(), Outcome::Failed);
+  } else {
+    const QFileInfo info(folder);
+    EXPECT_EQ(info.ownerId(), ::geteuid()) << folder.toStdString();
+    EXPECT_FALSE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+  }
+  const auto restore = [](const char* name, const QByteArray& value) {
+    if (value.isEmpty())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  };
+  restore("TMPDIR", oldTmp);
+  restore("XDG_RUNTIME_DIR", oldRuntime);
 }
 
 TEST(SingleInstance, AHeldLockWithNobodyAnsweringFails) {
