@@ -3,27 +3,58 @@
 #include "DropDispatcher.h"
 
 void DispatcherDropPort::resetZone() {
-  dispatcher_.panelCreated();
+  if (running_)
+    hovered_ = 0;
+  else
+    dispatcher_.panelCreated();
 }
 
 void DispatcherDropPort::zoneEntered(int zone) {
-  dispatcher_.zoneEntered(zone);
+  if (running_)
+    hovered_ = zone;
+  else
+    dispatcher_.zoneEntered(zone);
 }
 
 void DispatcherDropPort::zoneLeft(int) {
-  dispatcher_.zoneLeft();
+  if (!running_)
+    dispatcher_.zoneLeft();
 }
 
 void DispatcherDropPort::backgroundEntered() {
-  dispatcher_.backgroundEntered();
+  if (running_)
+    hovered_ = 0;
+  else
+    dispatcher_.backgroundEntered();
 }
 
 void DispatcherDropPort::backgroundLeft() {
-  dispatcher_.backgroundLeft();
+  if (running_)
+    hovered_ = 0;
+  else
+    dispatcher_.backgroundLeft();
+}
+
+void DispatcherDropPort::enter(int zone) {
+  if (zone > 0)
+    dispatcher_.zoneEntered(zone);
+  else
+    dispatcher_.backgroundEntered();
 }
 
 void DispatcherDropPort::drop(const QStringList& paths) {
+  if (running_) {
+    waiting_.append({hovered_, paths});
+    return;
+  }
+  running_ = true;
   dispatcher_.drop(paths);
+  while (!waiting_.isEmpty()) {
+    const Waiting next = waiting_.takeFirst();
+    enter(next.zone);
+    dispatcher_.drop(next.paths);
+  }
+  running_ = false;
   if (dropFinished_)
     dropFinished_();
 }

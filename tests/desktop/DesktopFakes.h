@@ -13,7 +13,9 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <utility>
 
 // One application object for every GUI test of the process, off screen
 // unless the caller chose a platform.
@@ -129,10 +131,13 @@ class RecordingPropertyCheck : public PropertyCheckPort {
 public:
   QStringList checked;
   bool windowOpen = false;
+  std::function<void()> duringCheck; // what the user does while a report runs
 
   void filePropertyCheck(int bxNo, const QString& fileName) override {
     checked << QStringLiteral("%1 %2").arg(bxNo).arg(fileName);
     windowOpen = true;
+    if (duringCheck)
+      std::exchange(duringCheck, nullptr)();
   }
   bool propertyWindowExists() const override { return windowOpen; }
   void closePropertyWindow() override { windowOpen = false; }

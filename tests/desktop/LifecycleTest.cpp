@@ -348,4 +348,40 @@ TEST_F(LifecycleTest, ADropOnTheProgramsPanelRenamesTheFilesOnDisk) {
   EXPECT_TRUE(user.messages.isEmpty());
 }
 
+// While a drop lets events run, the settings window is hidden (the panel is
+// built anew) and a file is dropped on the new panel: the first drop goes on
+// with its own zone, the second one follows it with its zone.
+TEST_F(LifecycleTest, ADropOnAPanelBuiltAnewDuringALongDropWaitsForIt) {
+  TempDir files;
+  const QString a = files.write(QStringLiteral("a.txt"));
+  const QString b = files.write(QStringLiteral("b.txt"));
+  const QString c = files.write(QStringLiteral("c.txt"));
+  withPanelAtStart();
+  stored.FldChkBx[7] = true; // the property zone
+  auto w = start();
+  auto& property = static_cast<RecordingPropertyCheck&>(w->propertyCheck());
+  const auto dropOn = [](TFDropFrm* panel, int zone, const QStringList& paths) {
+    const QPoint at = panel->zone(zone)->geometry().center() + panel->container()->pos();
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+      urls << QUrl::fromLocalFile(p);
+    mime.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &drop);
+  };
+  property.duringCheck = [&] {
+    w->NormalFrmExecute();
+    ASSERT_TRUE(w->panels().exists());
+    dropOn(w->panels().panel(), 1, {c});
+  };
+  dropOn(w->panels().panel(), 8, {a, b});
+  EXPECT_EQ(property.checked, QStringList({QStringLiteral("8 ") + a, QStringLiteral("8 ") + b}));
+  EXPECT_EQ(files.entries(), QStringList({QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                          QStringLiteral("「秘」_c.txt")}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
