@@ -32,29 +32,24 @@ void DropDispatcher::drop(const QStringList& paths) {
   }
 }
 
+namespace {
+
+bool isHeaderZone(int zone) {
+  return zone >= 1 && zone <= 6;
+}
+
+} // namespace
+
 void DropDispatcher::runZone(const QString& path) {
   const TDropSettings& s = context_.settings;
-  switch (BX_No) {
-  case 1:
-  case 2:
-  case 3:
-  case 4:
-  case 5:
-  case 6:
+  if (isHeaderZone(BX_No))
     FileNameTrns(context_, BX_No, s.HDCmbBx[size_t(BX_No - 1)], path);
-    break;
-  case 7:
+  else if (BX_No == 7)
     FileNameTrns2(context_, BX_No, s.FTCmbBx1, path);
-    break;
-  case 8:
+  else if (BX_No == 8)
     checkProperty(path);
-    break;
-  case 9:
+  else if (BX_No == 9)
     FileNameTrns3(context_, BX_No, s.FTCmbBx2, path);
-    break;
-  default:
-    break;
-  }
 }
 
 void DropDispatcher::checkProperty(const QString& path) {
@@ -66,21 +61,11 @@ void DropDispatcher::checkProperty(const QString& path) {
 // written a report into it.
 bool DropDispatcher::closesPropertyWindow() const {
   const TDropSettings& s = context_.settings;
-  switch (BX_No) {
-  case 1:
-  case 2:
-  case 3:
-  case 4:
-  case 5:
-  case 6:
+  if (isHeaderZone(BX_No))
     return !(s.HPrpty_Flg && isPlaceholder(s.zoneHeaderItem(BX_No)));
-  case 7:
+  if (BX_No == 7)
     return !s.FPrpty_Flg;
-  case 9:
-    return true;
-  default:
-    return false;
-  }
+  return BX_No == 9;
 }
 
 // Linux file systems have no short 8.3 names to expand: every path already
@@ -90,7 +75,7 @@ QString DropDispatcher::longForm(const QString& path) {
 }
 
 bool DropDispatcher::zoneHasChoice(const TDropSettings& settings, int zone) {
-  if (zone >= 1 && zone <= 6)
+  if (isHeaderZone(zone))
     return !trimBlanks(settings.zoneHeaderItem(zone)).isEmpty();
   if (zone == 7)
     return settings.FTCmbBx1 >= 0 && settings.FTCmbBx1 <= 11;

@@ -7,6 +7,7 @@
 #include "PanelStore.h"
 #include "PropertyCheckPort.h"
 #include "QuestionPort.h"
+#include "RecordingUserPort.h"
 #include "TDropSettings.h"
 
 #include <QApplication>
@@ -158,3 +159,19 @@ inline DesktopServices testServices(TDropSettings& settings, AppStore& store,
           [] { return std::make_unique<RecordingPropertyCheck>(); },
           {}};
 }
+
+// Everything a settings window needs in a test, recording or answering
+// what the window asks of it.
+struct WindowFakes {
+  TDropSettings settings;
+  RecordingAppStore store;
+  MemoryPanelStore panelStore;
+  RecordingUserPort user;
+  QueuedQuestion question;
+  FixedScreen screen;
+
+  DesktopServices services(TrayIcon::Availability trayAvailable = [] { return true; }) {
+    return testServices(settings, store, panelStore, user, question, screen.environment(),
+                        std::move(trayAvailable));
+  }
+};

@@ -25,7 +25,7 @@ namespace {
 
 using Answer = QuestionPort::Answer;
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public ::testing::Test, protected WindowFakes {
 protected:
   void SetUp() override {
     ensureApplication();
@@ -36,9 +36,7 @@ protected:
   }
 
   std::unique_ptr<TFrmDrpMain> start() {
-    auto window = std::make_unique<TFrmDrpMain>(testServices(settings, store, panelStore, user,
-                                                             question, screen.environment(),
-                                                             [this] { return trayAvailable; }));
+    auto window = std::make_unique<TFrmDrpMain>(services([this] { return trayAvailable; }));
     QObject::connect(window.get(), &TFrmDrpMain::programEnded, [this] { ended = true; });
     window->startUp();
     return window;
@@ -52,12 +50,6 @@ protected:
   }
 
   TDropSettings stored; // what the ini holds
-  TDropSettings settings;
-  RecordingAppStore store;
-  MemoryPanelStore panelStore;
-  RecordingUserPort user;
-  QueuedQuestion question;
-  FixedScreen screen;
   bool trayAvailable = true;
   bool ended = false;
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-class SettingsWindowTabsTest : public ::testing::Test {
+class SettingsWindowTabsTest : public ::testing::Test, protected WindowFakes {
 protected:
   void SetUp() override {
     ensureApplication();
@@ -29,17 +29,10 @@ protected:
       s.DBox_Flg = true;
       s.S_Mag = 3;
     };
-    window = std::make_unique<TFrmDrpMain>(testServices(settings, store, panelStore, user, question,
-                                                        screen.environment(), [] { return true; }));
+    window = std::make_unique<TFrmDrpMain>(services());
     window->startUp();
   }
 
-  TDropSettings settings;
-  RecordingAppStore store;
-  MemoryPanelStore panelStore;
-  RecordingUserPort user;
-  QueuedQuestion question;
-  FixedScreen screen;
   std::unique_ptr<TFrmDrpMain> window;
 };
 
