@@ -2,8 +2,6 @@
 // the dispatcher, against a bare renameat2 loop over the same names, in the
 // same run and the same kind of folder.
 
-#include "DropDispatcher.h"
-#include "QuietPorts.h"
 #include "RenameDropBench.h"
 
 #include <QCoreApplication>
@@ -20,26 +18,10 @@ QString stamped(int i) {
   return QStringLiteral("report-%1%2.docx").arg(i, 5, 10, QLatin1Char('0')).arg(stamp);
 }
 
-Timing timeDispatcher(const QString& folder, int count) {
+TDropSettings footerSettings() {
   TDropSettings settings;
   settings.FTCmbBx2 = QStringLiteral("_yymmdd");
-  QuietUserPort user;
-  QuietPropertyPort property;
-  DropDispatcher dispatcher(NamingContext{settings, user, property});
-  QStringList paths;
-  paths.reserve(count);
-  for (int i = 0; i < count; ++i)
-    paths << folder + u'/' + fileName(i);
-
-  dispatcher.zoneEntered(9);
-  const Stopwatch watch;
-  dispatcher.drop(paths);
-  const Timing t = watch.elapsed();
-  if (!user.messages.isEmpty() || !QFile::exists(folder + u'/' + stamped(count - 1))) {
-    std::fprintf(stderr, "the drop did not complete\n");
-    std::exit(1);
-  }
-  return t;
+  return settings;
 }
 
 } // namespace
@@ -50,7 +32,10 @@ int main(int argc, char* argv[]) {
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
 
   const BestOfRounds r = runRounds(
-      count, rounds, fileName, [count](const QString& f) { return timeDispatcher(f, count); },
+      count, rounds, fileName,
+      [count](const QString& f) {
+        return timeDrop(footerSettings(), 9, f, count, fileName, stamped);
+      },
       [count](const QString& f) { return timeBareRenames(f, count, fileName, stamped); });
   const QByteArray title = QStringLiteral("footer drop \"_yymmdd\", %1 files, best of %2 rounds")
                                .arg(count)

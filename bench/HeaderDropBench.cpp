@@ -3,8 +3,6 @@
 // same names, in the same run and the same kind of folder. On a busy machine
 // the thread's CPU time is the steadier measure of our own cost.
 
-#include "DropDispatcher.h"
-#include "QuietPorts.h"
 #include "RenameDropBench.h"
 
 #include <QCoreApplication>
@@ -21,28 +19,12 @@ QString withHeader(int i) {
   return kHeader + u'_' + fileName(i);
 }
 
-Timing timeDispatcher(const QString& folder, int count) {
+TDropSettings headerSettings() {
   TDropSettings settings;
   settings.HdrList = {QStringLiteral("（なし）"), kHeader, QStringLiteral("「社外秘」")};
   settings.SlotList = settings.HdrList;
   settings.HDCmbBx[0] = 1;
-  QuietUserPort user;
-  QuietPropertyPort property;
-  DropDispatcher dispatcher(NamingContext{settings, user, property});
-  QStringList paths;
-  paths.reserve(count);
-  for (int i = 0; i < count; ++i)
-    paths << folder + u'/' + fileName(i);
-
-  dispatcher.zoneEntered(1);
-  const Stopwatch watch;
-  dispatcher.drop(paths);
-  const Timing t = watch.elapsed();
-  if (!user.messages.isEmpty() || !QFile::exists(folder + u'/' + withHeader(count - 1))) {
-    std::fprintf(stderr, "the drop did not complete\n");
-    std::exit(1);
-  }
-  return t;
+  return settings;
 }
 
 } // namespace
@@ -53,7 +35,10 @@ int main(int argc, char* argv[]) {
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
 
   const BestOfRounds r = runRounds(
-      count, rounds, fileName, [count](const QString& f) { return timeDispatcher(f, count); },
+      count, rounds, fileName,
+      [count](const QString& f) {
+        return timeDrop(headerSettings(), 1, f, count, fileName, withHeader);
+      },
       [count](const QString& f) { return timeBareRenames(f, count, fileName, withHeader); });
   const QByteArray title =
       QStringLiteral("header drop, %1 files, best of %2 rounds").arg(count).arg(rounds).toUtf8();

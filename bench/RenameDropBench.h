@@ -6,8 +6,11 @@
 // neither always runs on a warmer cache.
 
 #include "BenchTimer.h"
+#include "DropDispatcher.h"
+#include "QuietPorts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -55,6 +58,29 @@ inline Timing timeBareRenames(const QString& folder, int count, const NameOf& fr
     }
   }
   return watch.elapsed();
+}
+
+// Drops the folder's files on a zone through the dispatcher, as the panel
+// would, and checks that the last one got its new name.
+inline Timing timeDrop(TDropSettings settings, int zone, const QString& folder, int count,
+                       const NameOf& fileName, const NameOf& renamed) {
+  QuietUserPort user;
+  QuietPropertyPort property;
+  DropDispatcher dispatcher(NamingContext{settings, user, property});
+  QStringList paths;
+  paths.reserve(count);
+  for (int i = 0; i < count; ++i)
+    paths << folder + u'/' + fileName(i);
+
+  dispatcher.zoneEntered(zone);
+  const Stopwatch watch;
+  dispatcher.drop(paths);
+  const Timing t = watch.elapsed();
+  if (!user.messages.isEmpty() || !QFile::exists(folder + u'/' + renamed(count - 1))) {
+    std::fprintf(stderr, "the drop did not complete\n");
+    std::exit(1);
+  }
+  return t;
 }
 
 struct BestOfRounds {
