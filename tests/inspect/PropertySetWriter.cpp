@@ -1,30 +1,8 @@
 #include "PropertySetWriter.h"
 
-#include <QtEndian>
+#include "LittleEndianBytes.h"
 
 namespace {
-
-QByteArray le16(uint16_t value) {
-  QByteArray bytes(2, '\0');
-  qToLittleEndian(value, bytes.data());
-  return bytes;
-}
-QByteArray le32(uint32_t value) {
-  QByteArray bytes(4, '\0');
-  qToLittleEndian(value, bytes.data());
-  return bytes;
-}
-QByteArray le64(uint64_t value) {
-  QByteArray bytes(8, '\0');
-  qToLittleEndian(value, bytes.data());
-  return bytes;
-}
-
-QByteArray guid(const QUuid& id) {
-  QByteArray bytes = le32(id.data1) + le16(id.data2) + le16(id.data3);
-  bytes.append(reinterpret_cast<const char*>(id.data4), 8);
-  return bytes;
-}
 
 QByteArray padded4(QByteArray data) {
   data.append(QByteArray((4 - data.size() % 4) % 4, '\0'));
@@ -83,7 +61,7 @@ QByteArray PropertySetWriter::stream() const {
 
   QByteArray body;
   for (const Section& section : sections_) {
-    header.append(guid(section.fmtid) + le32(static_cast<uint32_t>(headerSize + body.size())));
+    header.append(guidBytes(section.fmtid) + le32(static_cast<uint32_t>(headerSize + body.size())));
     const auto count = static_cast<uint32_t>(section.properties.size());
     QByteArray index;
     QByteArray values;

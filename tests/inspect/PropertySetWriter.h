@@ -7,6 +7,17 @@
 #include <cstdint>
 #include <vector>
 
+// Format identifiers of the property sets the tests write.
+namespace Fmtid {
+inline const QUuid Summary(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}");
+inline const QUuid DocSummary(u"{D5CDD502-2E9C-101B-9397-08002B2CF9AE}");
+inline const QUuid UserDefined(u"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}");
+inline const QUuid MediaFile(u"{64440492-4C8B-11D1-8B70-080036B11A03}");
+inline const QUuid Video(u"{64440491-4C8B-11D1-8B70-080036B11A03}");
+inline const QUuid Audio(u"{64440490-4C8B-11D1-8B70-080036B11A03}");
+inline const QUuid Shell(u"{28636AA6-953D-11D2-B5D6-00C04FD918D0}");
+} // namespace Fmtid
+
 // Writes serialized property-set streams: one or more sections, each with
 // its code page property and typed values, laid out as the published format
 // gives them.

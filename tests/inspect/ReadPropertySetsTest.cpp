@@ -17,12 +17,6 @@
 
 namespace {
 
-const QUuid SummaryFmtid(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}");
-const QUuid DocSummaryFmtid(u"{D5CDD502-2E9C-101B-9397-08002B2CF9AE}");
-const QUuid UserDefinedFmtid(u"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}");
-const QUuid VideoFmtid(u"{64440491-4C8B-11D1-8B70-080036B11A03}");
-const QUuid AudioFmtid(u"{64440490-4C8B-11D1-8B70-080036B11A03}");
-const QUuid ShellFmtid(u"{28636AA6-953D-11D2-B5D6-00C04FD918D0}");
 const QString SummaryStream = QStringLiteral("\005SummaryInformation");
 const QString DocSummaryStream = QStringLiteral("\005DocumentSummaryInformation");
 // Names formed from the FMTIDs by the published mapping, worked out by hand.
@@ -84,7 +78,7 @@ TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
   const QDateTime created(QDate(2024, 3, 5), QTime(0, 5, 0), QTimeZone::utc());
   const QDateTime saved(QDate(2023, 12, 31), QTime(20, 59, 59), QTimeZone::utc());
   PropertySetWriter summary;
-  summary.section(SummaryFmtid, 1252)
+  summary.section(Fmtid::Summary, 1252)
       .text8(2, "Caf\xe9 plan")
       .text8(3, "Subject")
       .text8(4, "Author A")
@@ -96,11 +90,11 @@ TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
       .fileTime(13, fileTimeOf(saved))
       .wide(18, QStringLiteral("Writer 9"));
   PropertySetWriter docSummary;
-  docSummary.section(DocSummaryFmtid, 1252)
+  docSummary.section(Fmtid::DocSummary, 1252)
       .text8(2, "Category")
       .text8(14, "Manager M")
       .wide(15, QStringLiteral("会社 K.K."))
-      .section(UserDefinedFmtid, 1252)
+      .section(Fmtid::UserDefined, 1252)
       .text8(2, "not a report value");
   const QString path = writeCompound(QStringLiteral("a.ppt"),
                                      CompoundFileWriter()
@@ -156,7 +150,7 @@ TEST_F(ReadPropertySetsTest, ReadsTheSummaryOfAnOfficeWrittenDocument) {
 
 TEST_F(ReadPropertySetsTest, OnlyTheDocumentSummaryFillsItsThreeValues) {
   PropertySetWriter docSummary;
-  docSummary.section(DocSummaryFmtid).text8(2, "Cat").text8(14, "Mgr").text8(15, "Co");
+  docSummary.section(Fmtid::DocSummary).text8(2, "Cat").text8(14, "Mgr").text8(15, "Co");
   const QString path =
       writeCompound(QStringLiteral("d.bin"),
                     CompoundFileWriter().addStream(DocSummaryStream, docSummary.stream()));
@@ -182,7 +176,7 @@ TEST_F(ReadPropertySetsTest, OnlyTheDocumentSummaryFillsItsThreeValues) {
 // west of UTC that lands before 1601 and the conversion gives nothing.
 TEST_F(ReadPropertySetsTest, AbsentCreationTimeIsTheZeroFileTimeInLocalTime) {
   PropertySetWriter summary;
-  summary.section(SummaryFmtid).text8(2, "T");
+  summary.section(Fmtid::Summary).text8(2, "T");
   const QString path = writeCompound(
       QStringLiteral("z.doc"), CompoundFileWriter().addStream(SummaryStream, summary.stream()));
   const struct {
@@ -217,7 +211,7 @@ TEST_F(ReadPropertySetsTest, EightBitTitleFollowsTheDeclaredCodePage) {
   };
   for (const auto& row : rows) {
     PropertySetWriter summary;
-    summary.section(SummaryFmtid, row.codePage).text8(2, row.bytes);
+    summary.section(Fmtid::Summary, row.codePage).text8(2, row.bytes);
     const QString path =
         writeCompound(QStringLiteral("cp%1.doc").arg(row.codePage),
                       CompoundFileWriter().addStream(SummaryStream, summary.stream()));
@@ -230,9 +224,9 @@ TEST_F(ReadPropertySetsTest, EightBitTitleFollowsTheDeclaredCodePage) {
 TEST_F(ReadPropertySetsTest, ReadsStreamsFromMiniAndRegularSectorsOfBothVersions) {
   const QByteArray comment(6000, 'c');
   PropertySetWriter summary;
-  summary.section(SummaryFmtid).text8(2, "Big").text8(6, comment);
+  summary.section(Fmtid::Summary).text8(2, "Big").text8(6, comment);
   PropertySetWriter docSummary;
-  docSummary.section(DocSummaryFmtid).text8(15, "Small Co");
+  docSummary.section(Fmtid::DocSummary).text8(15, "Small Co");
   for (int version : {3, 4}) {
     const QString path = writeCompound(QStringLiteral("v%1.doc").arg(version),
                                        CompoundFileWriter(version)
@@ -249,7 +243,7 @@ TEST_F(ReadPropertySetsTest, ReadsStreamsFromMiniAndRegularSectorsOfBothVersions
 
 TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
   PropertySetWriter video;
-  video.section(VideoFmtid, 1200)
+  video.section(Fmtid::Video, 1200)
       .wide(2, QStringLiteral("main"))
       .integer(3, PropertySetWriter::Ui4, 1920)
       .integer(4, PropertySetWriter::I4, 1080)
@@ -257,9 +251,9 @@ TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
       .integer(6, PropertySetWriter::Ui2, 30)
       .integer(11, PropertySetWriter::Ui2, 2);
   PropertySetWriter audio;
-  audio.section(AudioFmtid).text8(2, "PCM").integer(5, PropertySetWriter::Ui4, 44100);
+  audio.section(Fmtid::Audio).text8(2, "PCM").integer(5, PropertySetWriter::Ui4, 44100);
   PropertySetWriter shell;
-  shell.section(ShellFmtid).text8(2, "ignored");
+  shell.section(Fmtid::Shell).text8(2, "ignored");
   const QString path =
       writeCompound(QStringLiteral("media.bin"), CompoundFileWriter()
                                                      .addStream(AudioStream, audio.stream())
@@ -289,12 +283,12 @@ TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
 TEST_F(ReadPropertySetsTest, ValueOfAnUnexpectedTypeEndsTheStep) {
   // In the summary set: found, but neither block nor later values.
   PropertySetWriter summary;
-  summary.section(SummaryFmtid)
+  summary.section(Fmtid::Summary)
       .text8(2, "Title")
       .integer(3, PropertySetWriter::I4, 5)
       .text8(4, "A");
   PropertySetWriter video;
-  video.section(VideoFmtid).text8(2, "v").text8(3, "wide");
+  video.section(Fmtid::Video).text8(2, "v").text8(3, "wide");
   const QString bad =
       writeCompound(QStringLiteral("bad.doc"), CompoundFileWriter()
                                                    .addStream(SummaryStream, summary.stream())
@@ -308,7 +302,7 @@ TEST_F(ReadPropertySetsTest, ValueOfAnUnexpectedTypeEndsTheStep) {
 
   // In a further set: the lines so far stay, the later sets are not reached.
   PropertySetWriter audio;
-  audio.section(AudioFmtid).text8(2, "PCM");
+  audio.section(Fmtid::Audio).text8(2, "PCM");
   const QString badVideo =
       writeCompound(QStringLiteral("bad.avi"), CompoundFileWriter()
                                                    .addStream(VideoStream, video.stream())
@@ -321,7 +315,7 @@ TEST_F(ReadPropertySetsTest, ValueOfAnUnexpectedTypeEndsTheStep) {
 
 TEST_F(ReadPropertySetsTest, FilesWithoutPropertySetStreamsFindNothing) {
   PropertySetWriter summary;
-  summary.section(SummaryFmtid).text8(2, "T");
+  summary.section(Fmtid::Summary).text8(2, "T");
   CompoundFileWriter directoryLoop;
   directoryLoop.addStream(SummaryStream, summary.stream());
   QByteArray looped = directoryLoop.build();

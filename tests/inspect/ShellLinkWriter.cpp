@@ -1,20 +1,11 @@
 #include "ShellLinkWriter.h"
 
+#include "LittleEndianBytes.h"
+
 #include <QUuid>
-#include <QtEndian>
 
 namespace {
 
-QByteArray le16(uint16_t value) {
-  QByteArray bytes(2, '\0');
-  qToLittleEndian(value, bytes.data());
-  return bytes;
-}
-QByteArray le32(uint32_t value) {
-  QByteArray bytes(4, '\0');
-  qToLittleEndian(value, bytes.data());
-  return bytes;
-}
 QByteArray utf16z(const QString& text) {
   QByteArray bytes;
   for (QChar c : text + QChar(0))
@@ -49,8 +40,7 @@ QByteArray ShellLinkWriter::build() const {
     flags |= 0x80;
 
   const QUuid clsid(u"{00021401-0000-0000-C000-000000000046}");
-  QByteArray data = le32(0x4C) + le32(clsid.data1) + le16(clsid.data2) + le16(clsid.data3);
-  data.append(reinterpret_cast<const char*>(clsid.data4), 8);
+  QByteArray data = le32(0x4C) + guidBytes(clsid);
   data.append(le32(flags) + le32(0x20) + QByteArray(24, '\0') + le32(0) + le32(0) +
               le32(showCommand) + le16(hotKey) + le16(0) + le32(0) + le32(0));
 

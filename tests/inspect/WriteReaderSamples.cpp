@@ -11,13 +11,6 @@
 
 namespace {
 
-const QUuid Summary(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}");
-const QUuid DocSummary(u"{D5CDD502-2E9C-101B-9397-08002B2CF9AE}");
-const QUuid UserDefined(u"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}");
-const QUuid MediaFile(u"{64440492-4C8B-11D1-8B70-080036B11A03}");
-const QUuid Video(u"{64440491-4C8B-11D1-8B70-080036B11A03}");
-const QUuid Audio(u"{64440490-4C8B-11D1-8B70-080036B11A03}");
-
 bool write(const QString& path, const QByteArray& data) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
@@ -25,7 +18,7 @@ bool write(const QString& path, const QByteArray& data) {
 
 QByteArray summaries(int codePage, const QByteArray& title) {
   PropertySetWriter summary;
-  summary.section(Summary, codePage)
+  summary.section(Fmtid::Summary, codePage)
       .text8(2, title)
       .text8(4, "Author")
       .wide(18, QStringLiteral("Writer"))
@@ -33,10 +26,10 @@ QByteArray summaries(int codePage, const QByteArray& title) {
       .fileTime(12, 133000000000000000)
       .fileTime(13, 133100000000000000);
   PropertySetWriter docSummary;
-  docSummary.section(DocSummary, codePage)
+  docSummary.section(Fmtid::DocSummary, codePage)
       .text8(2, "Category")
       .text8(15, "Company")
-      .section(UserDefined, codePage)
+      .section(Fmtid::UserDefined, codePage)
       .text8(2, "custom");
   return CompoundFileWriter()
       .addStream(QStringLiteral("WordDocument"), QByteArray(64, 'w'))
@@ -47,17 +40,17 @@ QByteArray summaries(int codePage, const QByteArray& title) {
 
 QByteArray mediaSets() {
   PropertySetWriter media;
-  media.section(MediaFile)
+  media.section(Fmtid::MediaFile)
       .text8(3, "Supplier")
       .integer(7, PropertySetWriter::Ui4, 2)
       .fileTime(10, 1);
   PropertySetWriter video;
-  video.section(Video, 1200)
+  video.section(Fmtid::Video, 1200)
       .wide(2, QStringLiteral("v"))
       .integer(3, PropertySetWriter::Ui4, 1920)
       .integer(11, PropertySetWriter::Ui2, 1);
   PropertySetWriter audio;
-  audio.section(Audio).text8(2, "PCM").integer(5, PropertySetWriter::I8, 44100);
+  audio.section(Fmtid::Audio).text8(2, "PCM").integer(5, PropertySetWriter::I8, 44100);
   return CompoundFileWriter()
       .addStream(QStringLiteral("\005SEBIESNRMKUDRFCOIAAMTYKDDA"), media.stream())
       .addStream(QStringLiteral("\005REBIESNRMKUDRFCOIAAMTYKDDA"), video.stream())
@@ -68,7 +61,7 @@ QByteArray mediaSets() {
 
 QByteArray largeSummary() {
   PropertySetWriter summary;
-  summary.section(Summary).text8(2, "Large").text8(6, QByteArray(5000, 'c'));
+  summary.section(Fmtid::Summary).text8(2, "Large").text8(6, QByteArray(5000, 'c'));
   return CompoundFileWriter()
       .addStream(QStringLiteral("\005SummaryInformation"), summary.stream())
       .build();
