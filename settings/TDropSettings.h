@@ -98,8 +98,6 @@ struct TDropSettings {
   bool FirstTimeFlg = true;
   bool ModeChgFlg = false;
   bool LangChg = false;
-  int ControlBarWidth = 0;
-  int cpyNum = 0;
 
   // --- derived fields -----------------------------------------------------
   static QString separatorFor(int dlmtStrNum);
