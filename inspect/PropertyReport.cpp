@@ -2,7 +2,7 @@
 
 #include "DocumentSources.h"
 #include "FileOps.h"
-#include "FsPath.h"
+#include "NativePath.h"
 #include "ReportFailure.h"
 #include "ReportLabels.h"
 #include "ReportSink.h"
@@ -161,7 +161,7 @@ void PropertyReport::AddFileTimes(const QString& fileName) {
   platform::FileTimes times;
   QString problem = fileTimesProblem(fileName);
   if (problem.isEmpty()) {
-    const platform::Result read = platform::fileTimes(toFsPath(fileName), times);
+    const platform::Result read = platform::fileTimes(toNativePath(fileName).constData(), times);
     if (!read)
       problem = QString::fromStdString(read.error.message());
   }
@@ -178,7 +178,7 @@ void PropertyReport::AddFileTimes(const QString& fileName) {
 QString PropertyReport::fileTimesProblem(const QString& fileName) const {
   if (fileName.size() >= 260)
     return inLang(ReportLabels::kPathTooLong);
-  switch (platform::kindOf(toFsPath(fileName))) {
+  switch (platform::kindOf(toNativePath(fileName).constData())) {
   case platform::EntryKind::Missing:
     return inLang(ReportLabels::kNoSuchFile);
   case platform::EntryKind::Folder:

@@ -1,32 +1,34 @@
 #include "FileActions.h"
 
-#include "FsPath.h"
+#include "NativePath.h"
 
 namespace FileActions {
 
 namespace {
 
-std::filesystem::path fsPath(const QString& path, bool prefixed) {
-  std::filesystem::path native = toFsPath(path);
+QByteArray native(const QString& path, bool prefixed) {
+  QByteArray bytes = toNativePath(path);
   if (prefixed)
-    native = platform::longPath(native, true);
-  return native; // a path splits itself into components: copies are not cheap
+    bytes.prepend(platform::kLongPathPrefix.data(), qsizetype(platform::kLongPathPrefix.size()));
+  return bytes;
 }
 
 template <class Op> Result twoPaths(Op op, const QString& from, const QString& to) {
-  return platform::withLongPathRetry(
-      [&](bool prefixed) { return op(fsPath(from, prefixed), fsPath(to, prefixed)); });
+  return platform::withLongPathRetry([&](bool prefixed) {
+    return op(native(from, prefixed).constData(), native(to, prefixed).constData());
+  });
 }
 
 template <class Op> Result onePath(Op op, const QString& path) {
-  return platform::withLongPathRetry([&](bool prefixed) { return op(fsPath(path, prefixed)); });
+  return platform::withLongPathRetry(
+      [&](bool prefixed) { return op(native(path, prefixed).constData()); });
 }
 
 } // namespace
 
 bool isFolder(const QString& path) {
   return platform::withLongPathRetry(
-      [&](bool prefixed) { return platform::isFolder(fsPath(path, prefixed)); });
+      [&](bool prefixed) { return platform::isFolder(native(path, prefixed).constData()); });
 }
 
 Result renameNoReplace(const QString& from, const QString& to) {
@@ -39,8 +41,8 @@ Result copyNoReplace(const QString& from, const QString& to) {
 
 Result copyNoReplaceLongTarget(const QString& from, const QString& to) {
   return platform::withLongPathRetry([&](bool prefixed) {
-    return platform::copyNoReplace(fsPath(from, prefixed),
-                                   fsPath(to, platform::kHasLongPathPrefix));
+    return platform::copyNoReplace(native(from, prefixed).constData(),
+                                   native(to, platform::kHasLongPathPrefix).constData());
   });
 }
 
@@ -59,7 +61,7 @@ Result createFolder(const QString& folder) {
 Result listFolder(const QString& folder, QList<FolderEntry>& entries) {
   std::vector<platform::DirEntry> found;
   const Result listed = onePath(
-      [&found](const std::filesystem::path& path) {
+      [&found](platform::PathRef path) {
         found.clear();
         return platform::listFolder(path, found);
       },
@@ -67,7 +69,7 @@ Result listFolder(const QString& folder, QList<FolderEntry>& entries) {
   entries.clear();
   entries.reserve(qsizetype(found.size()));
   for (const platform::DirEntry& entry : found)
-    entries.append({fromFsPath(entry.name).value_or(QString()), entry.kind});
+    entries.append({fromNativePath(entry.name).value_or(QString()), entry.kind});
   return listed;
 }
 

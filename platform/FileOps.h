@@ -17,6 +17,23 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+// A path as the system takes it: NUL-terminated bytes, borrowed for the
+// length of one call. Callers hand over the bytes they already hold, so no
+// path is copied or split on the way to the system call.
+class PathRef {
+public:
+  PathRef(const char* path)
+      : path_(path) {}
+  PathRef(const std::string& path)
+      : path_(path.c_str()) {}
+  PathRef(const fs::path& path)
+      : path_(path.c_str()) {}
+  const char* c_str() const { return path_; }
+
+private:
+  const char* path_;
+};
+
 // Outcome of one operation: an empty error is success.
 struct Result {
   std::error_code error;
@@ -31,11 +48,11 @@ struct Result {
 enum class EntryKind { Missing, File, Folder, Symlink, Other };
 
 // The kind of the entry itself; a symbolic link is never followed.
-EntryKind kindOf(const fs::path& path);
+EntryKind kindOf(PathRef path);
 // Anything at the path, a dangling link included.
-bool exists(const fs::path& path);
+bool exists(PathRef path);
 // A real folder, not a link to one.
-bool isFolder(const fs::path& path);
+bool isFolder(PathRef path);
 
 struct DirEntry {
   std::string name;
@@ -43,7 +60,7 @@ struct DirEntry {
 };
 // Every entry of a folder except "." and "..", hidden ones included, in the
 // order the file system delivers them.
-Result listFolder(const fs::path& folder, std::vector<DirEntry>& entries);
+Result listFolder(PathRef folder, std::vector<DirEntry>& entries);
 
 // Times of the file a link points to; the birth time only where the file
 // system keeps it.
@@ -52,7 +69,7 @@ struct FileTimes {
   std::chrono::system_clock::time_point accessed;
   std::chrono::system_clock::time_point modified;
 };
-Result fileTimes(const fs::path& path, FileTimes& times);
+Result fileTimes(PathRef path, FileTimes& times);
 
 // --- changing names and content ---------------------------------------------
 // A source that is a symbolic link is copied as a link with the same link
@@ -63,29 +80,29 @@ Result fileTimes(const fs::path& path, FileTimes& times);
 
 // Renames, never replacing an existing target (enforced by the system call,
 // also where the file system lacks the kernel's no-replace flag).
-Result renameNoReplace(const fs::path& from, const fs::path& to);
+Result renameNoReplace(PathRef from, PathRef to);
 // Copies, failing when anything exists at the target.
-Result copyNoReplace(const fs::path& from, const fs::path& to);
+Result copyNoReplace(PathRef from, PathRef to);
 // Copies over an existing target by way of a temporary file in the target's
 // folder and a rename, so the old target is never half-written.
-Result copyReplace(const fs::path& from, const fs::path& to);
+Result copyReplace(PathRef from, PathRef to);
 // Creates the folder and its missing parents; success when it already is one.
-Result createFolders(const fs::path& folder);
+Result createFolders(PathRef folder);
 // Creates one folder whose parent exists; fails when anything is at the path.
-Result createFolder(const fs::path& folder);
+Result createFolder(PathRef folder);
 // Removes one entry that is not a folder (a link itself, never its target).
-Result removeFile(const fs::path& path);
+Result removeFile(PathRef path);
 // Removes a folder with everything below it, never following a symbolic link.
-Result removeTree(const fs::path& folder);
+Result removeTree(PathRef folder);
 
 // --- whole files ------------------------------------------------------------
 
-Result readFile(const fs::path& path, std::string& content);
+Result readFile(PathRef path, std::string& content);
 // Writes the whole file or nothing: a temporary file beside it is renamed
 // over the old one only once it is complete and flushed. An existing file
 // keeps its mode and is refused when the user may not write it; a link at the
 // path is followed, so the link stays.
-Result writeFileAtomic(const fs::path& path, std::string_view content);
+Result writeFileAtomic(PathRef path, std::string_view content);
 
 // --- long paths ---------------------------------------------------------------
 // Windows retries a failed operation once with the long-path prefix in front
@@ -93,9 +110,7 @@ Result writeFileAtomic(const fs::path& path, std::string_view content);
 
 inline constexpr bool kHasLongPathPrefix = false;
 
-inline fs::path longPath(const fs::path& path, bool prefixed) {
-  return prefixed ? fs::path("\\\\?\\" + path.native()) : path;
-}
+inline constexpr std::string_view kLongPathPrefix = "\\\\?\\";
 
 // Runs op(false) and, only where the prefix exists and the first attempt
 // failed, op(true); the last result counts.

@@ -1,7 +1,7 @@
 #include "DataFolders.h"
 
 #include "FileOps.h"
-#include "FsPath.h"
+#include "NativePath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,7 +70,7 @@ void DataFolders::resolve(TDropSettings& settings, const Environment& env) {
     settings.IniFilePath = env.exeDirPath + IniFileName.toString();
   } else {
     // A failure to create it shows when the first save names the file.
-    platform::createFolders(toFsPath(perUser));
+    platform::createFolders(toNativePath(perUser).constData());
     use(settings, perUser);
   }
 }

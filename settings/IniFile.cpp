@@ -1,7 +1,7 @@
 #include "IniFile.h"
 
 #include "FileOps.h"
-#include "FsPath.h"
+#include "NativePath.h"
 
 #include <SimpleIni.h>
 
@@ -95,7 +95,7 @@ IniFile::~IniFile() = default;
 
 StoreResult IniFile::load() {
   std::string content;
-  const platform::Result read = platform::readFile(toFsPath(path_), content);
+  const platform::Result read = platform::readFile(toNativePath(path_).constData(), content);
   if (read.error == std::errc::no_such_file_or_directory ||
       read.error == std::errc::not_a_directory)
     return StoreResult::success();
@@ -156,7 +156,8 @@ StoreResult IniFile::save() const {
     return StoreResult::failure(path_, std::make_error_code(std::errc::illegal_byte_sequence));
   if (!d_->trailingComment.isEmpty())
     content += "\n" + d_->trailingComment.toStdString() + "\n";
-  const platform::Result written = platform::writeFileAtomic(toFsPath(path_), content);
+  const platform::Result written =
+      platform::writeFileAtomic(toNativePath(path_).constData(), content);
   if (!written)
     return StoreResult::failure(path_, written.error);
   return StoreResult::success();

@@ -2,8 +2,8 @@
 
 #include "BilingualText.h"
 #include "FileOps.h"
-#include "FsPath.h"
 #include "ListFileFormat.h"
+#include "NativePath.h"
 
 #include <string>
 
@@ -29,7 +29,8 @@ QString ListFiles::filePath(const TDropSettings& settings, List list, int langNu
 
 std::optional<QStringList> ListFiles::read(const TDropSettings& settings, List list) {
   std::string content;
-  if (!platform::readFile(toFsPath(filePath(settings, list, settings.LangNum)), content))
+  if (!platform::readFile(toNativePath(filePath(settings, list, settings.LangNum)).constData(),
+                          content))
     return std::nullopt;
   return ListFileFormat::decode(QByteArray::fromStdString(content));
 }
@@ -85,7 +86,7 @@ StoreResult ListFiles::write(const TDropSettings& settings, List list, int langN
   const QString path = filePath(settings, list, langNum);
   const QByteArray bytes = ListFileFormat::encode(entriesOf(settings, list));
   const platform::Result written = platform::writeFileAtomic(
-      toFsPath(path), std::string_view(bytes.constData(), size_t(bytes.size())));
+      toNativePath(path).constData(), std::string_view(bytes.constData(), size_t(bytes.size())));
   return written ? StoreResult::success() : StoreResult::failure(path, written.error);
 }
 

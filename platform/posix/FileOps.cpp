@@ -47,8 +47,8 @@ std::chrono::system_clock::time_point toTimePoint(const statx_timestamp& ts) {
       duration_cast<system_clock::duration>(seconds(ts.tv_sec) + nanoseconds(ts.tv_nsec)));
 }
 
-fs::path folderOf(const fs::path& path) {
-  fs::path parent = path.parent_path();
+fs::path folderOf(PathRef path) {
+  fs::path parent = fs::path(path.c_str()).parent_path();
   return parent.empty() ? fs::path(".") : parent;
 }
 
@@ -62,13 +62,13 @@ std::string randomSuffix() {
   return suffix;
 }
 
-fs::path temporaryName(const fs::path& folder) {
-  return folder / (".tessaly-" + randomSuffix());
+fs::path temporaryName(PathRef folder) {
+  return fs::path(folder.c_str()) / (".tessaly-" + randomSuffix());
 }
 
 // Creates a new file under a fresh name in the folder; never opens an
 // existing one.
-Result createTemporary(const fs::path& folder, mode_t mode, Fd& fd, fs::path& made) {
+Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path candidate = temporaryName(folder);
     fd = Fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
@@ -95,7 +95,7 @@ Identity identityOf(int fd) {
 }
 
 // Removes the entry at the path only while it still is the file we made.
-void removeOwn(const fs::path& path, Identity own) {
+void removeOwn(PathRef path, Identity own) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && st.st_dev == own.dev && st.st_ino == own.ino)
     ::unlink(path.c_str());
@@ -204,7 +204,7 @@ Result fillCopy(int src, Fd& dst, const struct stat& st) {
 
 // Opens a regular file to copy from; anything else (a FIFO, a device) is
 // refused before it could block or have side effects.
-Result openCopySource(const fs::path& path, const struct stat& seen, Fd& fd) {
+Result openCopySource(PathRef path, const struct stat& seen, Fd& fd) {
   if (S_ISDIR(seen.st_mode))
     return Result::fromErrno(EISDIR);
   if (!S_ISREG(seen.st_mode))
@@ -220,7 +220,7 @@ Result openCopySource(const fs::path& path, const struct stat& seen, Fd& fd) {
   return {};
 }
 
-Result readLinkText(const fs::path& link, const struct stat& st, std::string& text) {
+Result readLinkText(PathRef link, const struct stat& st, std::string& text) {
   size_t size = st.st_size > 0 ? size_t(st.st_size) + 1 : 256;
   for (;;) {
     text.resize(size);
@@ -235,13 +235,13 @@ Result readLinkText(const fs::path& link, const struct stat& st, std::string& te
   }
 }
 
-void keepLinkTimes(const fs::path& link, const struct stat& st) {
+void keepLinkTimes(PathRef link, const struct stat& st) {
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
   if (::utimensat(AT_FDCWD, link.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
   }
 }
 
-Result copyLinkNoReplace(const fs::path& from, const fs::path& to, const struct stat& st) {
+Result copyLinkNoReplace(PathRef from, PathRef to, const struct stat& st) {
   std::string text;
   if (Result r = readLinkText(from, st, text); !r)
     return r;
@@ -251,7 +251,7 @@ Result copyLinkNoReplace(const fs::path& from, const fs::path& to, const struct 
   return {};
 }
 
-Result copyLinkReplace(const fs::path& from, const fs::path& to, const struct stat& st) {
+Result copyLinkReplace(PathRef from, PathRef to, const struct stat& st) {
   std::string text;
   if (Result r = readLinkText(from, st, text); !r)
     return r;
@@ -273,7 +273,7 @@ Result copyLinkReplace(const fs::path& from, const fs::path& to, const struct st
   return Result::fromErrno(EEXIST);
 }
 
-void syncFolder(const fs::path& folder) {
+void syncFolder(PathRef folder) {
   Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid() && ::fsync(fd.get()) != 0) {
   }
@@ -361,22 +361,22 @@ EntryKind kindOfEntry(DIR* dir, const dirent* entry) {
 
 // --- what is there ------------------------------------------------------------
 
-EntryKind kindOf(const fs::path& path) {
+EntryKind kindOf(PathRef path) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0)
     return EntryKind::Missing;
   return kindFromMode(st.st_mode);
 }
 
-bool exists(const fs::path& path) {
+bool exists(PathRef path) {
   return kindOf(path) != EntryKind::Missing;
 }
 
-bool isFolder(const fs::path& path) {
+bool isFolder(PathRef path) {
   return kindOf(path) == EntryKind::Folder;
 }
 
-Result listFolder(const fs::path& folder, std::vector<DirEntry>& entries) {
+Result listFolder(PathRef folder, std::vector<DirEntry>& entries) {
   entries.clear();
   DIR* dir = ::opendir(folder.c_str());
   if (!dir)
@@ -397,7 +397,7 @@ Result listFolder(const fs::path& folder, std::vector<DirEntry>& entries) {
   return r;
 }
 
-Result fileTimes(const fs::path& path, FileTimes& times) {
+Result fileTimes(PathRef path, FileTimes& times) {
   struct statx sx {};
   if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
     return lastError();
@@ -411,7 +411,7 @@ Result fileTimes(const fs::path& path, FileTimes& times) {
 
 // --- changing names and content -----------------------------------------------
 
-Result renameNoReplace(const fs::path& from, const fs::path& to) {
+Result renameNoReplace(PathRef from, PathRef to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
     return {};
   const int err = errno;
@@ -421,7 +421,7 @@ Result renameNoReplace(const fs::path& from, const fs::path& to) {
   return renameByLinkOrClaim(from, to);
 }
 
-Result renameByLinkOrClaim(const fs::path& from, const fs::path& to) {
+Result renameByLinkOrClaim(PathRef from, PathRef to) {
   struct stat st {};
   if (::lstat(from.c_str(), &st) != 0)
     return lastError();
@@ -445,7 +445,7 @@ Result renameByLinkOrClaim(const fs::path& from, const fs::path& to) {
   return {};
 }
 
-Result copyNoReplace(const fs::path& from, const fs::path& to) {
+Result copyNoReplace(PathRef from, PathRef to) {
   struct stat st {};
   if (::lstat(from.c_str(), &st) != 0)
     return lastError();
@@ -464,7 +464,7 @@ Result copyNoReplace(const fs::path& from, const fs::path& to) {
   return r;
 }
 
-Result copyReplace(const fs::path& from, const fs::path& to) {
+Result copyReplace(PathRef from, PathRef to) {
   struct stat st {};
   if (::lstat(from.c_str(), &st) != 0)
     return lastError();
@@ -486,7 +486,7 @@ Result copyReplace(const fs::path& from, const fs::path& to) {
   return r;
 }
 
-Result createFolders(const fs::path& folder) {
+Result createFolders(PathRef folder) {
   if (::mkdir(folder.c_str(), 0777) == 0)
     return {};
   if (errno == EEXIST) {
@@ -497,8 +497,9 @@ Result createFolders(const fs::path& folder) {
   }
   if (errno != ENOENT)
     return lastError();
-  const fs::path parent = folder.parent_path();
-  if (parent.empty() || parent == folder)
+  const fs::path self(folder.c_str());
+  const fs::path parent = self.parent_path();
+  if (parent.empty() || parent == self)
     return Result::fromErrno(ENOENT);
   if (Result r = createFolders(parent); !r)
     return r;
@@ -507,15 +508,15 @@ Result createFolders(const fs::path& folder) {
   return lastError();
 }
 
-Result createFolder(const fs::path& folder) {
+Result createFolder(PathRef folder) {
   return ::mkdir(folder.c_str(), 0777) == 0 ? Result{} : lastError();
 }
 
-Result removeFile(const fs::path& path) {
+Result removeFile(PathRef path) {
   return ::unlink(path.c_str()) == 0 ? Result{} : lastError();
 }
 
-Result removeTree(const fs::path& folder) {
+Result removeTree(PathRef folder) {
   Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid())
     return Result::fromErrno(errno == ELOOP ? ENOTDIR : errno);
@@ -527,7 +528,7 @@ Result removeTree(const fs::path& folder) {
 
 // --- whole files --------------------------------------------------------------
 
-Result readFile(const fs::path& path, std::string& content) {
+Result readFile(PathRef path, std::string& content) {
   content.clear();
   Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid())
@@ -549,9 +550,9 @@ Result readFile(const fs::path& path, std::string& content) {
   }
 }
 
-Result writeFileAtomic(const fs::path& path, std::string_view content) {
+Result writeFileAtomic(PathRef path, std::string_view content) {
   // A link at the path (a managed dot-file) keeps pointing at the new content.
-  fs::path target = path;
+  fs::path target(path.c_str());
   if (kindOf(path) == EntryKind::Symlink) {
     if (char* real = ::realpath(path.c_str(), nullptr)) {
       target = real;

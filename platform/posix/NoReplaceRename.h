@@ -8,6 +8,6 @@ namespace platform {
 // a file is hard-linked to the new name and then unlinked; a folder, which
 // cannot be hard-linked, first claims the new name with mkdir() and is then
 // renamed over that empty folder. Both claims fail when anything exists.
-Result renameByLinkOrClaim(const fs::path& from, const fs::path& to);
+Result renameByLinkOrClaim(PathRef from, PathRef to);
 
 } // namespace platform
