@@ -7,6 +7,8 @@
 #include "FooterName.h"
 #include "NamePath.h"
 
+#include <functional>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -40,10 +42,28 @@ bool sameIgnoringAsciiCase(QStringView a, QStringView b) {
   return true;
 }
 
+// Whether the dropped path is a folder, asked of the file system once and
+// only when the answer matters: a plain rename works alike on both.
+class FolderCheck {
+public:
+  explicit FolderCheck(const QString& path)
+      : path_(path) {}
+  bool operator()() const {
+    if (!folder_)
+      folder_ = FileActions::isFolder(path_);
+    return *folder_;
+  }
+
+private:
+  const QString& path_;
+  mutable std::optional<bool> folder_;
+};
+
 struct Drop {
   const NamingContext& ctx;
   NamePath path;
   QString oldPath;
+  const FolderCheck& isFolder;
   FooterName name;
 
   QString candidate(int index) const {
@@ -51,15 +71,23 @@ struct Drop {
   }
 };
 
-void renameFile(const Drop& d) {
+void renameInPlace(const Drop& d) {
   const TDropSettings& s = d.ctx.settings;
   const QString newPath = d.candidate(0);
+  const bool sameName = sameIgnoringAsciiCase(d.oldPath, newPath);
+  // A folder keeps a name that would change only in letter case.
+  if (sameName && d.isFolder())
+    return;
   const platform::Result renamed = FileActions::renameNoReplace(d.oldPath, newPath);
   if (renamed)
     return;
   // On a file system that ignores case the target may be the file itself.
-  if (targetExists(renamed) && sameIgnoringAsciiCase(d.oldPath, newPath))
+  if (targetExists(renamed) && sameName)
     return;
+  if (d.isFolder()) {
+    d.ctx.show(CannotRenameFolder);
+    return;
+  }
   // With FOver_Flg the target gets the content and the dropped file stays.
   if (targetExists(renamed) && s.FOver_Flg && FileActions::copyReplace(d.oldPath, newPath))
     return;
@@ -76,14 +104,6 @@ void backUpFile(const Drop& d) {
     d.ctx.user.pumpEvents();
   }
   d.ctx.show(FileBackupFailed);
-}
-
-void renameFolder(const Drop& d) {
-  const QString newPath = d.candidate(0);
-  if (sameIgnoringAsciiCase(d.oldPath, newPath))
-    return;
-  if (!FileActions::renameNoReplace(d.oldPath, newPath))
-    d.ctx.show(CannotRenameFolder);
 }
 
 void copyTree(const Drop& d, const QString& target) {
@@ -140,18 +160,20 @@ void FileNameTrns3(const NamingContext& ctx, int /*BX_No*/, const QString& FTCmb
                    const QString& Old_FileNameStr) {
   const TDropSettings& s = ctx.settings;
   const QString oldPath = withoutTrailingSlashes(Old_FileNameStr);
-  const bool isFolder = FileActions::isFolder(oldPath);
+  const FolderCheck isFolder(oldPath);
   const bool isPattern = DatePatternWriter::isPattern(FTCmbStr);
   const QString footer = isPattern ? footerText(ctx, FTCmbStr) : FTCmbStr;
   const NamePath path = NamePath::split(oldPath);
-  const Drop drop{ctx, path, oldPath,
-                  FooterName(s, path.name, isFolder, footer, isPattern && s.FExchg_Flg)};
+  const Drop drop{ctx, path, oldPath, isFolder,
+                  FooterName(s, path.name, std::cref(isFolder), footer, isPattern && s.FExchg_Flg)};
   if (!isSingleComponent(drop.name.name())) {
-    ctx.show(failureOf(isFolder, s.FCopy_Flg));
+    ctx.show(failureOf(isFolder(), s.FCopy_Flg));
     return;
   }
-  if (isFolder)
-    s.FCopy_Flg ? backUpFolder(drop) : renameFolder(drop);
+  if (!s.FCopy_Flg)
+    renameInPlace(drop);
+  else if (isFolder())
+    backUpFolder(drop);
   else
-    s.FCopy_Flg ? backUpFile(drop) : renameFile(drop);
+    backUpFile(drop);
 }

@@ -33,8 +33,9 @@ void cutSameFooterAtStart(QString& base, const QString& footer) {
 
 } // namespace
 
-FooterName::FooterName(const TDropSettings& settings, const QString& name, bool isFolder,
-                       const QString& footer, bool exchangeStamp)
+FooterName::FooterName(const TDropSettings& settings, const QString& name,
+                       const std::function<bool()>& isFolder, const QString& footer,
+                       bool exchangeStamp)
     : footer_(footer)
     , left_(settings.LeftF_Flg) {
   const ExtSplit split(name);
@@ -47,7 +48,7 @@ FooterName::FooterName(const TDropSettings& settings, const QString& name, bool 
   else
     cutSameFooterAtEnd(base_, footer_);
   footerAfterExt_ =
-      isFolder && StrClassCheck(0, QStringView(ext_).sliced(qMin<qsizetype>(1, ext_.size())));
+      StrClassCheck(0, QStringView(ext_).sliced(qMin<qsizetype>(1, ext_.size()))) && isFolder();
   if (footerAfterExt_ && !left_)
     cutSameFooterAtEnd(ext_, footer_);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct TDropSettings;
 
 // The name that footer addition gives a file or folder: the footer is added
@@ -9,9 +11,11 @@ struct TDropSettings;
 // suffix) came off, and, on request, an older date stamp of the same pattern.
 class FooterName {
 public:
-  // exchangeStamp: the footer is a written date stamp that replaces an older one.
-  FooterName(const TDropSettings& settings, const QString& name, bool isFolder,
-             const QString& footer, bool exchangeStamp);
+  // isFolder is asked only for a name with an all-digit extension, the one
+  // place where files and folders differ. exchangeStamp: the footer is a
+  // written date stamp that replaces an older one.
+  FooterName(const TDropSettings& settings, const QString& name,
+             const std::function<bool()>& isFolder, const QString& footer, bool exchangeStamp);
 
   QString name() const { return numbered(QString()); }
   // The backup candidate with the numbering suffix of the counter.

@@ -123,6 +123,11 @@ TEST_F(FileNameTrns3Test, FoldersAreRenamedOrCopiedAsAWholeTree) {
   EXPECT_EQ(user.messages, QStringList{QStringLiteral("フォルダーのリネームができませんでした")});
   FileNameTrns3(ctx, 9, QStringLiteral("_old"), data);
   EXPECT_TRUE(tmp.exists(QStringLiteral("Data_old/sub/.hidden")));
+  // A folder keeps a name that would change only in letter case; a file takes it.
+  FileNameTrns3(ctx, 9, QStringLiteral("_OLD"), tmp.file(QStringLiteral("Data_old")));
+  FileNameTrns3(ctx, 9, QStringLiteral("_OLD"), tmp.write(QStringLiteral("f_old")));
+  EXPECT_TRUE(tmp.exists(QStringLiteral("Data_old/sub/.hidden")));
+  EXPECT_TRUE(tmp.exists(QStringLiteral("f_OLD")));
   EXPECT_EQ(user.messages.size(), 1);
 }
 
