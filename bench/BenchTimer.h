@@ -4,7 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
+
+#ifndef __OPTIMIZE__
+// Figures of a build without optimization say little about the program.
+inline const bool UnoptimizedBuildWarned =
+    std::fputs("warning: built without optimization; configure with "
+               "-DCMAKE_BUILD_TYPE=RelWithDebInfo before trusting these figures\n",
+               stderr) >= 0;
+#endif
 
 // Wall-clock and thread CPU time of one measured step. On a busy machine the
 // CPU time is the steadier measure of our own cost.
