@@ -5,9 +5,9 @@ QByteArray toNativePath(const QString& path) {
 }
 
 std::optional<QString> fromNativePath(std::string_view native) {
-  QString text = QString::fromUtf8(native.data(), qsizetype(native.size()));
-  // A lossy decode does not survive the round trip back to the same bytes.
-  if (text.toUtf8() != QByteArray::fromRawData(native.data(), qsizetype(native.size())))
+  const QByteArrayView bytes(native.data(), qsizetype(native.size()));
+  // Only valid UTF-8 survives the round trip back to the same bytes.
+  if (!bytes.isValidUtf8())
     return std::nullopt;
-  return text;
+  return QString::fromUtf8(bytes);
 }

@@ -180,6 +180,8 @@ Result copyData(int src, int dst, off_t size) {
 
 mode_t keptMode(const struct stat& st) {
   // Set-user and set-group bits only survive on a copy we would own anyway.
+  if ((st.st_mode & (S_ISUID | S_ISGID)) == 0)
+    return st.st_mode & 07777;
   return st.st_mode & (st.st_uid == ::geteuid() ? 07777 : 01777);
 }
 

@@ -137,6 +137,15 @@ TEST_F(FolderCopyTest, FileThatCannotBeCopiedStopsAndCleansUp) {
   FileNameTrns3(ctx, 9, QStringLiteral("_bak"), tmp.file(QStringLiteral("Data2")));
   EXPECT_EQ(user.messages, QStringList{CannotCopyJa});
   EXPECT_FALSE(tmp.exists(QStringLiteral("Data2_bak")));
+
+  // A name that is not UTF-8 has no faithful QString: never copied under another name.
+  user = RecordingUserPort();
+  tmp.write(QStringLiteral("Data3/a"));
+  const QByteArray latin1Name = tmp.file(QStringLiteral("Data3")).toUtf8() + "/caf\xE9";
+  ASSERT_EQ(::close(::open(latin1Name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600)), 0);
+  FileNameTrns3(ctx, 9, QStringLiteral("_bak"), tmp.file(QStringLiteral("Data3")));
+  EXPECT_EQ(user.messages, QStringList{CannotCopyJa});
+  EXPECT_FALSE(tmp.exists(QStringLiteral("Data3_bak")));
 }
 
 TEST_F(FolderCopyTest, SymbolicLinksAreCopiedAsLinksAndNeverFollowed) {
