@@ -82,20 +82,23 @@ Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made) {
   return Result::fromErrno(EEXIST);
 }
 
-struct Identity {
+// A file we created: who it is, so that only it is ever removed, and the
+// mode the system gave it.
+struct Created {
   dev_t dev = 0;
   ino_t ino = 0;
+  mode_t mode = 0;
 };
 
-Identity identityOf(int fd) {
+Created createdAs(int fd) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     return {};
-  return {st.st_dev, st.st_ino};
+  return {st.st_dev, st.st_ino, st.st_mode};
 }
 
 // Removes the entry at the path only while it still is the file we made.
-void removeOwn(PathRef path, Identity own) {
+void removeOwn(PathRef path, Created own) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && st.st_dev == own.dev && st.st_ino == own.ino)
     ::unlink(path.c_str());
@@ -185,20 +188,27 @@ mode_t keptMode(const struct stat& st) {
   return st.st_mode & (st.st_uid == ::geteuid() ? 07777 : 01777);
 }
 
+// A copy starts with the permission bits of its source; set-id bits would not
+// survive the writes, so they come afterwards, as do bits the umask took.
+mode_t creationMode(const struct stat& st) {
+  return st.st_mode & 0777;
+}
+
 // A file system without Unix modes or times (vfat) refuses these; the data
 // is what counts, so their failure does not fail the copy.
-void keepModeAndTimes(int dst, const struct stat& st) {
-  if (::fchmod(dst, keptMode(st)) != 0) {
+void keepModeAndTimes(int dst, const struct stat& st, mode_t givenMode) {
+  const mode_t kept = keptMode(st);
+  if ((givenMode & 07777) != kept && ::fchmod(dst, kept) != 0) {
   }
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
   if (::futimens(dst, times) != 0) {
   }
 }
 
-Result fillCopy(int src, Fd& dst, const struct stat& st) {
+Result fillCopy(int src, Fd& dst, const struct stat& st, mode_t givenMode) {
   Result r = copyData(src, dst.get(), st.st_size);
   if (r)
-    keepModeAndTimes(dst.get(), st);
+    keepModeAndTimes(dst.get(), st, givenMode);
   if (dst.close() != 0)
     keepFirst(r, lastError());
   return r;
@@ -456,11 +466,11 @@ Result copyNoReplace(PathRef from, PathRef to) {
   Fd src;
   if (Result r = openCopySource(from, st, src); !r)
     return r;
-  Fd dst(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  Fd dst(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creationMode(st)));
   if (!dst.valid())
     return lastError();
-  const Identity made = identityOf(dst.get());
-  Result r = fillCopy(src.get(), dst, st);
+  const Created made = createdAs(dst.get());
+  Result r = fillCopy(src.get(), dst, st, made.mode);
   if (!r)
     removeOwn(to, made);
   return r;
@@ -477,10 +487,10 @@ Result copyReplace(PathRef from, PathRef to) {
     return r;
   Fd dst;
   fs::path temporary;
-  if (Result r = createTemporary(folderOf(to), 0600, dst, temporary); !r)
+  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary); !r)
     return r;
-  const Identity made = identityOf(dst.get());
-  Result r = fillCopy(src.get(), dst, st);
+  const Created made = createdAs(dst.get());
+  Result r = fillCopy(src.get(), dst, st, made.mode);
   if (r && ::rename(temporary.c_str(), to.c_str()) != 0)
     r = lastError();
   if (!r)
@@ -574,7 +584,7 @@ Result writeFileAtomic(PathRef path, std::string_view content) {
   fs::path temporary;
   if (Result r = createTemporary(folderOf(target), 0666, fd, temporary); !r)
     return r;
-  const Identity made = identityOf(fd.get());
+  const Created made = createdAs(fd.get());
   Result r = writeAll(fd.get(), content.data(), content.size());
   if (r && replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
     r = lastError();

@@ -178,25 +178,32 @@ TEST_F(FileOpsTest, RenameOfMissingSourceReportsTheSystemError) {
 TEST_F(FileOpsTest, CopiesKeepContentModeAndTimes) {
   const std::string content(300 * 1024, 'q');
   const fs::path src = write("src.bin", content);
-  ::chmod(src.c_str(), 0640);
   const timespec times[2] = {{1000000000, 123456789}, {1200000000, 987654321}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, src.c_str(), times, 0), 0);
   write("old.bin", "old");
+  const mode_t savedMask = ::umask(022);
 
-  for (const auto& [label, copy] : kCopies) {
-    SCOPED_TRACE(label);
-    const std::string target = std::string("copy-") + label;
-    ASSERT_TRUE(copy(src, at(target)).ok());
-    struct stat st {};
-    ASSERT_EQ(::stat(at(target).c_str(), &st), 0);
-    EXPECT_EQ(read(target), content);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(st.st_mtim.tv_sec, times[1].tv_sec);
-    EXPECT_EQ(st.st_mtim.tv_nsec, times[1].tv_nsec);
+  // 0666: bits the umask takes at creation; 04755: a set-user bit the writes would clear.
+  for (const mode_t mode : {mode_t(0640), mode_t(0666), mode_t(04755), mode_t(0400)}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(::chmod(src.c_str(), mode), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, src.c_str(), times, 0), 0);
+    for (const auto& [label, copy] : kCopies) {
+      SCOPED_TRACE(label);
+      const std::string target = std::string("copy-") + label;
+      ASSERT_TRUE(copy(src, at(target)).ok());
+      struct stat st {};
+      ASSERT_EQ(::stat(at(target).c_str(), &st), 0);
+      EXPECT_EQ(read(target), content);
+      EXPECT_EQ(st.st_mode & 07777, mode);
+      EXPECT_EQ(st.st_mtim.tv_sec, times[1].tv_sec);
+      EXPECT_EQ(st.st_mtim.tv_nsec, times[1].tv_nsec);
+      fs::remove(at(target));
+    }
   }
+  ::umask(savedMask);
   ASSERT_TRUE(copyReplace(src, at("old.bin")).ok());
   EXPECT_EQ(read("old.bin"), content);
-  EXPECT_EQ(names(), (Names{"copy-copyNoReplace", "copy-copyReplace", "old.bin", "src.bin"}));
+  EXPECT_EQ(names(), (Names{"old.bin", "src.bin"}));
 }
 
 TEST_F(FileOpsTest, CopyNeverReplacingLeavesAnExistingTargetAlone) {

@@ -12,10 +12,16 @@ TEST(NativePath, OnlyNamesThatRoundTripComeBack) {
   };
   const Case cases[] = {
       {"ascii", "report.docx", true},
-      {"japanese", "\xE7\xA7\x98" "report", true},
+      {"japanese",
+       "\xE7\xA7\x98"
+       "report",
+       true},
       {"beyond the BMP", "\xF0\x9F\x93\x84", true},
       {"latin-1 byte", "caf\xE9", false},
-      {"overlong slash", "a\xC0\xAF" "b", false},
+      {"overlong slash",
+       "a\xC0\xAF"
+       "b",
+       false},
       {"encoded surrogate", "\xED\xA0\x80", false},
       {"cut sequence", "\xE7\xA7", false},
   };
