@@ -84,7 +84,8 @@ Timing timeCp(const QString& source) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 5;
+  const int rounds =
+      argc > 1 ? std::atoi(argv[1]) : 9; // cp starts a process: its times scatter more
   QTemporaryDir root;
   const QString source = root.filePath(QStringLiteral("Data"));
   makeTree(source);
