@@ -1,6 +1,9 @@
 #include "NativePath.h"
 
 QByteArray toNativePath(const QString& path) {
+  // The system would read such a path only up to the NUL: another file.
+  if (path.contains(QChar(u'\0')))
+    return {};
   return path.toUtf8();
 }
 

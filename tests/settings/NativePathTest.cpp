@@ -35,4 +35,9 @@ TEST(NativePath, OnlyNamesThatRoundTripComeBack) {
   }
 }
 
+TEST(NativePath, NulInsideLeavesNothingToActOn) {
+  EXPECT_TRUE(
+      toNativePath(QStringLiteral("/tmp/a") + QChar(u'\0') + QStringLiteral("b")).isEmpty());
+}
+
 } // namespace
