@@ -7,14 +7,9 @@ namespace {
 constexpr BilingualText CannotCopy{u"【注意】コピーできないファイルがあります\r\n確認してください",
                                    u"【Note】Some files cannot be copied.\r\nplease confirm"};
 
-QString limitMessage(int langNum, int limit) {
-  if (langNum == 0)
-    return QStringLiteral("コピーファイル数の制限値%1を超えました\r\n制限値を変更してください")
-        .arg(limit);
-  return QStringLiteral(
-             "The limit of %1 copy files has been exceeded.\r\nPlease change the limit value")
-      .arg(limit);
-}
+constexpr BilingualText LimitExceeded{
+    u"コピーファイル数の制限値%1を超えました\r\n制限値を変更してください",
+    u"The limit of %1 copy files has been exceeded.\r\nPlease change the limit value"};
 
 QString withSlash(const QString& folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -80,7 +75,7 @@ bool FolderCopy::overLimit() const {
 }
 
 void FolderCopy::stopAtLimit() {
-  ctx_.user.message(limitMessage(ctx_.settings.LangNum, ctx_.settings.copyLimit()));
+  ctx_.user.message(LimitExceeded.in(ctx_.settings.LangNum).arg(ctx_.settings.copyLimit()));
   stopped_ = true;
 }
 
