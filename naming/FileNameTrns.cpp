@@ -1,11 +1,10 @@
 #include "FileNameTrns.h"
 
 #include "FileActions.h"
+#include "FolderCheck.h"
 #include "HeaderPlan.h"
 #include "NamePath.h"
 #include "TrimBlanks.h"
-
-#include <optional>
 
 namespace {
 
@@ -50,13 +49,7 @@ void FileNameTrns(const NamingContext& context, int BX_No, int HDCmbBx,
   if (plan.headerCase == Case::Nothing)
     return;
 
-  // Asked only when the answer matters: the plain rename never needs it.
-  std::optional<bool> folder;
-  const auto isFolder = [&] {
-    if (!folder)
-      folder = FileActions::isFolder(Old_FileNameStr);
-    return *folder;
-  };
+  const FolderCheck isFolder(Old_FileNameStr);
   const bool byCopy = s.Copy_Flg && !isFolder();
   const bool wantsReport = plan.headerCase == Case::Remove && s.HPrpty_Flg && !isFolder();
 

@@ -3,12 +3,12 @@
 #include "CopyCleanup.h"
 #include "DatePatternWriter.h"
 #include "FileActions.h"
+#include "FolderCheck.h"
 #include "FolderCopy.h"
 #include "FooterName.h"
 #include "NamePath.h"
 
 #include <functional>
-#include <optional>
 #include <system_error>
 
 namespace {
@@ -41,23 +41,6 @@ bool sameIgnoringAsciiCase(QStringView a, QStringView b) {
   }
   return true;
 }
-
-// Whether the dropped path is a folder, asked of the file system once and
-// only when the answer matters: a plain rename works alike on both.
-class FolderCheck {
-public:
-  explicit FolderCheck(const QString& path)
-      : path_(path) {}
-  bool operator()() const {
-    if (!folder_)
-      folder_ = FileActions::isFolder(path_);
-    return *folder_;
-  }
-
-private:
-  const QString& path_;
-  mutable std::optional<bool> folder_;
-};
 
 struct Drop {
   const NamingContext& ctx;
