@@ -2,6 +2,7 @@
 
 #include "ExtSplit.h"
 #include "FileActions.h"
+#include "FolderCheck.h"
 #include "NamePath.h"
 #include "NumberingSuffix.h"
 #include "StrClassCheck.h"
@@ -60,10 +61,11 @@ Outcome copyFile(const TDropSettings& s, const QString& from, const QString& to)
   return copied ? Outcome::Done : Outcome::Failed;
 }
 
-Outcome renameItem(const TDropSettings& s, bool isFolder, const QString& from, const QString& to) {
+Outcome renameItem(const TDropSettings& s, const FolderCheck& isFolder, const QString& from,
+                   const QString& to) {
   if (FileActions::renameNoReplace(from, to))
     return Outcome::Done;
-  if (isFolder)
+  if (isFolder())
     return Outcome::Quiet;
   if (!s.FOver_Flg || !FileActions::copyReplace(from, to))
     return Outcome::Failed;
@@ -82,18 +84,20 @@ void FileNameTrns2(const NamingContext& ctx, int BX_No, int FTCmbBx,
   const std::optional<QString> newBase = baseWithoutFooter(s, split.base, FTCmbBx + 1);
   if (!newBase)
     return;
-  const bool isFolder = FileActions::isFolder(Old_FileNameStr);
+  const FolderCheck isFolder(Old_FileNameStr);
   const QString newName = *newBase + split.ext;
   if (!isSingleComponent(newName)) {
     ctx.show(FooterDeleteFailed);
     return;
   }
   const QString newPath = path.withName(newName);
-  const Outcome outcome = (s.FCopy_Flg && !isFolder)
+  // Asked before the rename takes the path away.
+  const bool wantsReport = s.FPrpty_Flg && !isFolder();
+  const Outcome outcome = (s.FCopy_Flg && !isFolder())
                               ? copyFile(s, Old_FileNameStr, newPath)
                               : renameItem(s, isFolder, Old_FileNameStr, newPath);
   if (outcome == Outcome::Failed)
     ctx.show(FooterDeleteFailed);
-  else if (outcome == Outcome::Done && !isFolder && s.FPrpty_Flg)
+  else if (outcome == Outcome::Done && wantsReport)
     ctx.property.filePropertyCheck(BX_No, newPath);
 }
