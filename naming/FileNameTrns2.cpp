@@ -29,12 +29,10 @@ FooterCut cutLeft(QString base, qsizetype n) {
 }
 
 FooterCut cutRight(const TDropSettings& s, const QString& base, qsizetype n) {
-  QString footer = base.right(n);
   // Suffixes are only written while zone 9 is shown.
-  if (n >= 3 && s.FldChkBx[8] && NumberingSuffix::endsWith(footer))
+  if (n >= 3 && s.FldChkBx[8] && NumberingSuffix::endsWith(QStringView(base).last(n)))
     n += NumberingSuffix::Length;
-  footer = base.right(n);
-  return {footer, base.left(qMax<qsizetype>(0, base.size() - n))};
+  return {base.right(n), base.left(qMax<qsizetype>(0, base.size() - n))};
 }
 
 bool footerPasses(const TDropSettings& s, const QString& footer) {
