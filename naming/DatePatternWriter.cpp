@@ -82,11 +82,8 @@ bool isQuote(QChar c) {
 } // namespace
 
 bool DatePatternWriter::isPattern(const QString& text) {
-  static const std::array<QLatin1StringView, 6> marks{
-      QLatin1StringView("yy"), QLatin1StringView("mm"), QLatin1StringView("dd"),
-      QLatin1StringView("hh"), QLatin1StringView("nn"), QLatin1StringView("ss")};
-  for (const QLatin1StringView mark : marks) {
-    if (text.contains(mark, Qt::CaseInsensitive))
+  for (const TokenText& t : Tokens) {
+    if (text.contains(t.text, Qt::CaseInsensitive))
       return true;
   }
   return false;
