@@ -28,19 +28,6 @@ TDropSettings footerSettings() {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-
-  const BestOfRounds r = runRounds(
-      count, rounds, fileName,
-      [count](const QString& f) {
-        return timeDrop(footerSettings(), 9, f, count, fileName, stamped);
-      },
-      [count](const QString& f) { return timeBareRenames(f, count, fileName, stamped); });
-  const QByteArray title = QStringLiteral("footer drop \"_yymmdd\", %1 files, best of %2 rounds")
-                               .arg(count)
-                               .arg(rounds)
-                               .toUtf8();
-  printRatio(title.constData(), "dispatcher, zone 9 (rename):", r);
-  return 0;
+  return runRenameDropBench(argc, argv, "footer drop \"_yymmdd\"",
+                            "dispatcher, zone 9 (rename):", footerSettings(), 9, fileName, stamped);
 }

@@ -31,17 +31,7 @@ TDropSettings headerSettings() {
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-
-  const BestOfRounds r = runRounds(
-      count, rounds, fileName,
-      [count](const QString& f) {
-        return timeDrop(headerSettings(), 1, f, count, fileName, withHeader);
-      },
-      [count](const QString& f) { return timeBareRenames(f, count, fileName, withHeader); });
-  const QByteArray title =
-      QStringLiteral("header drop, %1 files, best of %2 rounds").arg(count).arg(rounds).toUtf8();
-  printRatio(title.constData(), "dispatcher (add header, rename):", r);
-  return 0;
+  return runRenameDropBench(argc, argv, "header drop",
+                            "dispatcher (add header, rename):", headerSettings(), 1, fileName,
+                            withHeader);
 }

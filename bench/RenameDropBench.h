@@ -115,3 +115,23 @@ inline void printRatio(const char* title, const char* ourLabel, const BestOfRoun
   std::printf("  %-38s %8.2fx  %8.2fx\n", "ratio (goal <= 1.30x):", r.ours.wallMs / r.bare.wallMs,
               r.ours.cpuMs / r.bare.cpuMs);
 }
+
+// A whole benchmark run: the file count and the rounds come from the command
+// line (10,000 files, 5 rounds by default); the drop on `zone` renames each
+// file to `renamed`.
+inline int runRenameDropBench(int argc, char* argv[], const char* title, const char* ourLabel,
+                              const TDropSettings& settings, int zone, const NameOf& fileName,
+                              const NameOf& renamed) {
+  const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+  const BestOfRounds r = runRounds(
+      count, rounds, fileName,
+      [&](const QString& f) { return timeDrop(settings, zone, f, count, fileName, renamed); },
+      [&](const QString& f) { return timeBareRenames(f, count, fileName, renamed); });
+  const QByteArray heading =
+      QStringLiteral("%1, %2 files, best of %3 rounds")
+          .arg(QString::fromUtf8(title), QString::number(count), QString::number(rounds))
+          .toUtf8();
+  printRatio(heading.constData(), ourLabel, r);
+  return 0;
+}
