@@ -168,10 +168,7 @@ QLayout* FooterTab::buildAddition() {
   connect(FldChkBx9, &QCheckBox::clicked, this,
           [this](bool checked) { context_.FldChkBxClick(9, checked); });
   connect(Button5, &QPushButton::clicked, this, &FooterTab::Button5Click);
-  connect(JvCheckBox8, &QCheckBox::clicked, this, [this](bool checked) {
-    context_.settings.FExchg_Flg = checked;
-    context_.markChanged();
-  });
+  context_.bindFlag(JvCheckBox8, s.FExchg_Flg);
   return grid;
 }
 
@@ -196,10 +193,7 @@ QLayout* FooterTab::buildConditions() {
     context_.panels.applyCaption();
     context_.markChanged();
   });
-  connect(JvCheckBox4, &QCheckBox::clicked, this, [this, &s](bool checked) {
-    s.FOver_Flg = checked;
-    context_.markChanged();
-  });
+  context_.bindFlag(JvCheckBox4, s.FOver_Flg);
   connect(JvCheckBox7, &QCheckBox::clicked, this, &FooterTab::JvCheckBox7Click);
   return column;
 }

@@ -87,15 +87,9 @@ QLayout* PropertyTab::buildCheck() {
     column->addLayout(indented(box));
   connect(FldChkBx8, &QCheckBox::clicked, this,
           [this](bool checked) { context_.FldChkBxClick(8, checked); });
-  const auto flag = [this](QCheckBox* box, bool& field) {
-    connect(box, &QCheckBox::clicked, this, [this, &field](bool checked) {
-      field = checked;
-      context_.markChanged();
-    });
-  };
-  flag(JvCheckBox5, s.HPrpty_Flg);
-  flag(JvCheckBox6, s.FPrpty_Flg);
-  flag(JvCheckBox10, s.OpExcel_Flg);
+  context_.bindFlag(JvCheckBox5, s.HPrpty_Flg);
+  context_.bindFlag(JvCheckBox6, s.FPrpty_Flg);
+  context_.bindFlag(JvCheckBox10, s.OpExcel_Flg);
   return column;
 }
 
@@ -201,14 +195,8 @@ QLayout* PropertyTab::buildPlacement() {
   grid->addLayout(indented(JvCheckBox12), 3, 0, 1, 2);
   grid->setColumnStretch(0, 1);
   connect(Button4, &QPushButton::clicked, this, [this] { context_.panels.toggle(true); });
-  const auto flag = [this](QCheckBox* box, bool& field) {
-    connect(box, &QCheckBox::clicked, this, [this, &field](bool checked) {
-      field = checked;
-      context_.markChanged();
-    });
-  };
-  flag(JvCheckBox11, s.BoxPos_Flg);
-  flag(JvCheckBox12, s.BoxSize_Flg);
+  context_.bindFlag(JvCheckBox11, s.BoxPos_Flg);
+  context_.bindFlag(JvCheckBox12, s.BoxSize_Flg);
   return grid;
 }
 
