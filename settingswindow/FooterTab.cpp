@@ -158,8 +158,7 @@ QLayout* FooterTab::buildAddition() {
   JvCheckBox8 = TabStyle::checkBox(QStringLiteral("JvCheckBox8"),
                                    tr("同一形式の\n日付フッターの更新を認める"), this);
   context_.setHint(JvCheckBox8, tr("同一形式の日付フッターの更新を認めます"));
-  Button5 = new QPushButton(kSetDay.in(s.LangNum), this);
-  Button5->setObjectName(QStringLiteral("Button5"));
+  Button5 = TabStyle::button(QStringLiteral("Button5"), kSetDay.in(s.LangNum), this);
   grid->addWidget(FldChkBx9, 1, 0);
   grid->addWidget(FtCmbBx2, 1, 1);
   grid->addWidget(JvCheckBox8, 1, 2);
