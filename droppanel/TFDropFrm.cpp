@@ -119,17 +119,16 @@ void TFDropFrm::create() {
 
 bool TFDropFrm::showPanel() {
   const TDropSettings& s = deps_.settings;
-  if (s.BoxPos_Flg) {
-    if (size() != QSize(FDWidthOrg, FDHeightOrg))
-      resize(FDWidthOrg, FDHeightOrg);
-  } else {
+  if (s.BoxPos_Flg && size() != QSize(FDWidthOrg, FDHeightOrg))
+    resize(FDWidthOrg, FDHeightOrg);
+  if (!s.BoxPos_Flg || !s.BoxSize_Flg) {
     const WindowGeometry g = deps_.store.readGeometry();
-    move(g.Left, g.Top);
-    FD_left = g.Left;
-  }
-  if (!s.BoxSize_Flg) {
-    const WindowGeometry g = deps_.store.readGeometry();
-    resize(g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
+    if (!s.BoxPos_Flg) {
+      move(g.Left, g.Top);
+      FD_left = g.Left;
+    }
+    if (!s.BoxSize_Flg)
+      resize(g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
   }
   show();
   const Hold hold(*this);
