@@ -55,13 +55,17 @@ QStringList localPaths(const QMimeData* mime) {
   return paths;
 }
 
-// A move would let some drag sources delete what was dropped.
-bool acceptsAsCopy(QDropEvent* event) {
-  if (!(event->possibleActions() & Qt::CopyAction) || localPaths(event->mimeData()).isEmpty())
-    return false;
-  event->setDropAction(Qt::CopyAction);
-  event->accept();
-  return true;
+// The local paths of a drag that can be taken as a copy, the event accepted
+// when there are any: a move would let some drag sources delete what was dropped.
+QStringList acceptedPaths(QDropEvent* event) {
+  if (!(event->possibleActions() & Qt::CopyAction))
+    return {};
+  QStringList paths = localPaths(event->mimeData());
+  if (!paths.isEmpty()) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  }
+  return paths;
 }
 
 } // namespace
@@ -348,17 +352,14 @@ void TFDropFrm::leaveHovered() {
 }
 
 void TFDropFrm::dragEnterEvent(QDragEnterEvent* event) {
-  if (acceptsAsCopy(event))
-    hoverAt(event->position().toPoint());
-  else
-    event->ignore();
+  dragMoveEvent(event);
 }
 
 void TFDropFrm::dragMoveEvent(QDragMoveEvent* event) {
-  if (acceptsAsCopy(event))
-    hoverAt(event->position().toPoint());
-  else
+  if (acceptedPaths(event).isEmpty())
     event->ignore();
+  else
+    hoverAt(event->position().toPoint());
 }
 
 void TFDropFrm::dragLeaveEvent(QDragLeaveEvent* event) {
@@ -375,11 +376,11 @@ void TFDropFrm::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void TFDropFrm::dropEvent(QDropEvent* event) {
-  if (!acceptsAsCopy(event)) {
+  const QStringList paths = acceptedPaths(event);
+  if (paths.isEmpty()) {
     event->ignore();
     return;
   }
-  const QStringList paths = localPaths(event->mimeData());
   hoverAt(event->position().toPoint());
   const int target = busy_ ? busyZone_ : std::max(hovered_, 0);
   // The drag is over: the zone gets its colour back, the zone number stays.
