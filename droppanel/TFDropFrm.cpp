@@ -275,7 +275,7 @@ void TFDropFrm::applyColors() {
   for (int group = 0; group < 4; ++group)
     PColorNum.at(group) = deps_.settings.colorOrDefault(group);
   for (DropZone* z : zones_)
-    z->setColor(PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(z->number()))));
+    z->setColor(zoneColor(z->number()));
   if (hovered_ > 0)
     zone(hovered_)->setColor(PanelLayout::colorOf(PanelLayout::kHighlightColor));
 }
@@ -311,6 +311,10 @@ void TFDropFrm::setPopupMenu(QMenu* menu) {
   popup_ = menu;
 }
 
+QColor TFDropFrm::zoneColor(int number) const {
+  return PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(number)));
+}
+
 DropZone* TFDropFrm::zone(int number) const {
   return zones_.at(number - 1);
 }
@@ -333,7 +337,12 @@ void TFDropFrm::hoverAt(const QPoint& pos) {
     zone(k)->setColor(PanelLayout::colorOf(PanelLayout::kHighlightColor));
   if (busy_)
     busyZone_ = k;
-  else if (k > 0)
+  else
+    tellEntered(k);
+}
+
+void TFDropFrm::tellEntered(int k) {
+  if (k > 0)
     deps_.drops.zoneEntered(k);
   else
     deps_.drops.backgroundEntered();
@@ -341,8 +350,7 @@ void TFDropFrm::hoverAt(const QPoint& pos) {
 
 void TFDropFrm::leaveHovered() {
   if (hovered_ > 0) {
-    zone(hovered_)->setColor(
-        PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(hovered_))));
+    zone(hovered_)->setColor(zoneColor(hovered_));
     if (!busy_)
       deps_.drops.zoneLeft(hovered_);
   } else if (hovered_ == 0 && !busy_) {
@@ -384,10 +392,8 @@ void TFDropFrm::dropEvent(QDropEvent* event) {
   hoverAt(event->position().toPoint());
   const int target = busy_ ? busyZone_ : std::max(hovered_, 0);
   // The drag is over: the zone gets its colour back, the zone number stays.
-  if (hovered_ > 0) {
-    zone(hovered_)->setColor(
-        PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(hovered_))));
-  }
+  if (hovered_ > 0)
+    zone(hovered_)->setColor(zoneColor(hovered_));
   hovered_ = -1;
   if (busy_) {
     pending_.append({target, paths});
@@ -399,7 +405,6 @@ void TFDropFrm::dropEvent(QDropEvent* event) {
 void TFDropFrm::runDrops(PendingDrop first) {
   // A drop taken is carried out, even when the panel is closed meanwhile.
   const Hold hold(*this);
-  PanelDropPort& drops = deps_.drops;
   busy_ = true;
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   pending_.append(first);
@@ -407,14 +412,10 @@ void TFDropFrm::runDrops(PendingDrop first) {
   while (!pending_.isEmpty()) {
     const PendingDrop next = pending_.takeFirst();
     // A drop that waited meets the zone it was dropped on, whatever was hovered since.
-    if (!firstDrop) {
-      if (next.zone > 0)
-        drops.zoneEntered(next.zone);
-      else
-        drops.backgroundEntered();
-    }
+    if (!firstDrop)
+      tellEntered(next.zone);
     firstDrop = false;
-    drops.drop(next.paths);
+    deps_.drops.drop(next.paths);
   }
   QGuiApplication::restoreOverrideCursor();
   busy_ = false;
