@@ -181,18 +181,16 @@ void TFDropFrm::applyTransparentMode(bool on) {
 
 void TFDropFrm::layoutZones() {
   const auto zones = PanelLayout::zones(deps_.settings);
-  int count = 0;
   for (int i = 0; i < PanelLayout::kZones; ++i) {
     DropZone* z = zones_.at(i);
     if (zones.at(i).shown) {
       z->setText(zones.at(i).caption);
       z->show();
-      ++count;
     } else {
       z->hide();
     }
   }
-  deps_.zoneCount = count;
+  deps_.zoneCount = PanelLayout::shownCount(zones);
   applyZone9Font();
 }
 
