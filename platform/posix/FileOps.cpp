@@ -558,16 +558,17 @@ Result readFile(PathRef path, std::string& content) {
 }
 
 Result writeFileAtomic(PathRef path, std::string_view content) {
-  // A link at the path (a managed dot-file) keeps pointing at the new content.
   fs::path target(path.c_str());
-  if (kindOf(path) == EntryKind::Symlink) {
+  struct stat old {};
+  bool replacing = ::lstat(path.c_str(), &old) == 0;
+  // A link at the path (a managed dot-file) keeps pointing at the new content.
+  if (replacing && S_ISLNK(old.st_mode)) {
     if (char* real = ::realpath(path.c_str(), nullptr)) {
       target = real;
       ::free(real);
     }
+    replacing = ::stat(target.c_str(), &old) == 0;
   }
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (replacing && S_ISDIR(old.st_mode))
     return Result::fromErrno(EISDIR);
   // The rename below needs only the folder's permission: a file the user may
