@@ -55,13 +55,17 @@ QStringList localPaths(const QMimeData* mime) {
   return paths;
 }
 
-// A move would let some drag sources delete what was dropped.
-bool acceptsAsCopy(QDropEvent* event) {
-  if (!(event->possibleActions() & Qt::CopyAction) || localPaths(event->mimeData()).isEmpty())
-    return false;
-  event->setDropAction(Qt::CopyAction);
-  event->accept();
-  return true;
+// The local paths of a drag that can be taken as a copy, the event accepted
+// when there are any: a move would let some drag sources delete what was dropped.
+QStringList acceptedPaths(QDropEvent* event) {
+  if (!(event->possibleActions() & Qt::CopyAction))
+    return {};
+  QStringList paths = localPaths(event->mimeData());
+  if (!paths.isEmpty()) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  }
+  return paths;
 }
 
 } // namespace
@@ -119,17 +123,16 @@ void TFDropFrm::create() {
 
 bool TFDropFrm::showPanel() {
   const TDropSettings& s = deps_.settings;
-  if (s.BoxPos_Flg) {
-    if (size() != QSize(FDWidthOrg, FDHeightOrg))
-      resize(FDWidthOrg, FDHeightOrg);
-  } else {
+  if (s.BoxPos_Flg && size() != QSize(FDWidthOrg, FDHeightOrg))
+    resize(FDWidthOrg, FDHeightOrg);
+  if (!s.BoxPos_Flg || !s.BoxSize_Flg) {
     const WindowGeometry g = deps_.store.readGeometry();
-    move(g.Left, g.Top);
-    FD_left = g.Left;
-  }
-  if (!s.BoxSize_Flg) {
-    const WindowGeometry g = deps_.store.readGeometry();
-    resize(g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
+    if (!s.BoxPos_Flg) {
+      move(g.Left, g.Top);
+      FD_left = g.Left;
+    }
+    if (!s.BoxSize_Flg)
+      resize(g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
   }
   show();
   const Hold hold(*this);
@@ -178,18 +181,16 @@ void TFDropFrm::applyTransparentMode(bool on) {
 
 void TFDropFrm::layoutZones() {
   const auto zones = PanelLayout::zones(deps_.settings);
-  int count = 0;
   for (int i = 0; i < PanelLayout::kZones; ++i) {
     DropZone* z = zones_.at(i);
     if (zones.at(i).shown) {
       z->setText(zones.at(i).caption);
       z->show();
-      ++count;
     } else {
       z->hide();
     }
   }
-  deps_.zoneCount = count;
+  deps_.zoneCount = PanelLayout::shownCount(zones);
   applyZone9Font();
 }
 
@@ -272,7 +273,7 @@ void TFDropFrm::applyColors() {
   for (int group = 0; group < 4; ++group)
     PColorNum.at(group) = deps_.settings.colorOrDefault(group);
   for (DropZone* z : zones_)
-    z->setColor(PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(z->number()))));
+    z->setColor(zoneColor(z->number()));
   if (hovered_ > 0)
     zone(hovered_)->setColor(PanelLayout::colorOf(PanelLayout::kHighlightColor));
 }
@@ -308,6 +309,10 @@ void TFDropFrm::setPopupMenu(QMenu* menu) {
   popup_ = menu;
 }
 
+QColor TFDropFrm::zoneColor(int number) const {
+  return PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(number)));
+}
+
 DropZone* TFDropFrm::zone(int number) const {
   return zones_.at(number - 1);
 }
@@ -330,7 +335,12 @@ void TFDropFrm::hoverAt(const QPoint& pos) {
     zone(k)->setColor(PanelLayout::colorOf(PanelLayout::kHighlightColor));
   if (busy_)
     busyZone_ = k;
-  else if (k > 0)
+  else
+    tellEntered(k);
+}
+
+void TFDropFrm::tellEntered(int k) {
+  if (k > 0)
     deps_.drops.zoneEntered(k);
   else
     deps_.drops.backgroundEntered();
@@ -338,8 +348,7 @@ void TFDropFrm::hoverAt(const QPoint& pos) {
 
 void TFDropFrm::leaveHovered() {
   if (hovered_ > 0) {
-    zone(hovered_)->setColor(
-        PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(hovered_))));
+    zone(hovered_)->setColor(zoneColor(hovered_));
     if (!busy_)
       deps_.drops.zoneLeft(hovered_);
   } else if (hovered_ == 0 && !busy_) {
@@ -349,17 +358,14 @@ void TFDropFrm::leaveHovered() {
 }
 
 void TFDropFrm::dragEnterEvent(QDragEnterEvent* event) {
-  if (acceptsAsCopy(event))
-    hoverAt(event->position().toPoint());
-  else
-    event->ignore();
+  dragMoveEvent(event);
 }
 
 void TFDropFrm::dragMoveEvent(QDragMoveEvent* event) {
-  if (acceptsAsCopy(event))
-    hoverAt(event->position().toPoint());
-  else
+  if (acceptedPaths(event).isEmpty())
     event->ignore();
+  else
+    hoverAt(event->position().toPoint());
 }
 
 void TFDropFrm::dragLeaveEvent(QDragLeaveEvent* event) {
@@ -376,18 +382,16 @@ void TFDropFrm::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void TFDropFrm::dropEvent(QDropEvent* event) {
-  if (!acceptsAsCopy(event)) {
+  const QStringList paths = acceptedPaths(event);
+  if (paths.isEmpty()) {
     event->ignore();
     return;
   }
-  const QStringList paths = localPaths(event->mimeData());
   hoverAt(event->position().toPoint());
   const int target = busy_ ? busyZone_ : std::max(hovered_, 0);
   // The drag is over: the zone gets its colour back, the zone number stays.
-  if (hovered_ > 0) {
-    zone(hovered_)->setColor(
-        PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(hovered_))));
-  }
+  if (hovered_ > 0)
+    zone(hovered_)->setColor(zoneColor(hovered_));
   hovered_ = -1;
   if (busy_) {
     pending_.append({target, paths});
@@ -399,7 +403,6 @@ void TFDropFrm::dropEvent(QDropEvent* event) {
 void TFDropFrm::runDrops(PendingDrop first) {
   // A drop taken is carried out, even when the panel is closed meanwhile.
   const Hold hold(*this);
-  PanelDropPort& drops = deps_.drops;
   busy_ = true;
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   pending_.append(first);
@@ -407,14 +410,10 @@ void TFDropFrm::runDrops(PendingDrop first) {
   while (!pending_.isEmpty()) {
     const PendingDrop next = pending_.takeFirst();
     // A drop that waited meets the zone it was dropped on, whatever was hovered since.
-    if (!firstDrop) {
-      if (next.zone > 0)
-        drops.zoneEntered(next.zone);
-      else
-        drops.backgroundEntered();
-    }
+    if (!firstDrop)
+      tellEntered(next.zone);
     firstDrop = false;
-    drops.drop(next.paths);
+    deps_.drops.drop(next.paths);
   }
   QGuiApplication::restoreOverrideCursor();
   busy_ = false;

@@ -98,8 +98,12 @@ private:
   void showHint();
   QFont panelFont() const;
   void savePlace();
+  // The zone's own colour, not the highlight of a hovered zone.
+  QColor zoneColor(int number) const;
   void hoverAt(const QPoint& pos);
   void leaveHovered();
+  // The port hears of zone k entered, 0 the background.
+  void tellEntered(int k);
   void runDrops(PendingDrop first);
   void updateMask();
 

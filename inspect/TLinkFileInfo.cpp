@@ -1,5 +1,6 @@
 #include "TLinkFileInfo.h"
 
+#include "ExtensionGroup.h"
 #include "TrimBlanks.h"
 #include "lnk/ShellLink.h"
 
@@ -17,18 +18,12 @@ QString upToNul(const QString& text) {
   return nul < 0 ? text : text.left(nul);
 }
 
-bool hasLnkExtension(const QString& fileName) {
-  const QString name = QFileInfo(fileName).fileName();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  return dot >= 0 && name.mid(dot).toLower() == u".lnk";
-}
-
 } // namespace
 
 TLinkFileInfo GetLinkFileInfo(const QString& fileName) {
   TLinkFileInfo info;
   // Only a regular file: opening a FIFO or a device could block.
-  if (!hasLnkExtension(fileName) || !QFileInfo(fileName).isFile())
+  if (upperExtension(fileName) != u".LNK" || !QFileInfo(fileName).isFile())
     return info;
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))

@@ -158,8 +158,7 @@ QLayout* FooterTab::buildAddition() {
   JvCheckBox8 = TabStyle::checkBox(QStringLiteral("JvCheckBox8"),
                                    tr("同一形式の\n日付フッターの更新を認める"), this);
   context_.setHint(JvCheckBox8, tr("同一形式の日付フッターの更新を認めます"));
-  Button5 = new QPushButton(kSetDay.in(s.LangNum), this);
-  Button5->setObjectName(QStringLiteral("Button5"));
+  Button5 = TabStyle::button(QStringLiteral("Button5"), kSetDay.in(s.LangNum), this);
   grid->addWidget(FldChkBx9, 1, 0);
   grid->addWidget(FtCmbBx2, 1, 1);
   grid->addWidget(JvCheckBox8, 1, 2);
@@ -168,10 +167,7 @@ QLayout* FooterTab::buildAddition() {
   connect(FldChkBx9, &QCheckBox::clicked, this,
           [this](bool checked) { context_.FldChkBxClick(9, checked); });
   connect(Button5, &QPushButton::clicked, this, &FooterTab::Button5Click);
-  connect(JvCheckBox8, &QCheckBox::clicked, this, [this](bool checked) {
-    context_.settings.FExchg_Flg = checked;
-    context_.markChanged();
-  });
+  context_.bindFlag(JvCheckBox8, s.FExchg_Flg);
   return grid;
 }
 
@@ -196,10 +192,7 @@ QLayout* FooterTab::buildConditions() {
     context_.panels.applyCaption();
     context_.markChanged();
   });
-  connect(JvCheckBox4, &QCheckBox::clicked, this, [this, &s](bool checked) {
-    s.FOver_Flg = checked;
-    context_.markChanged();
-  });
+  context_.bindFlag(JvCheckBox4, s.FOver_Flg);
   connect(JvCheckBox7, &QCheckBox::clicked, this, &FooterTab::JvCheckBox7Click);
   return column;
 }

@@ -22,12 +22,6 @@ const BilingualText kClearQuestion{
     u"※（なし）を除く全ての等級リストを削除します。\n処理を行いますか？",
     u"※Delete all lists except (none). Do you want to process "};
 
-QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
-
 } // namespace
 
 HeaderListEditor::HeaderListEditor(TabContext& context, QWidget* parent)
@@ -46,17 +40,17 @@ void HeaderListEditor::build() {
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   grid->addWidget(Edit1, 1, 0);
-  Button18 = button(QStringLiteral("Button18"), tr("追加"), this);
+  Button18 = TabStyle::button(QStringLiteral("Button18"), tr("追加"), this);
   grid->addWidget(Button18, 1, 1);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->addWidget(ListBox1, 2, 0);
   auto* buttons = new QVBoxLayout;
-  Button20 = button(QStringLiteral("Button20"), tr("削除"), this);
-  Button3 = button(QStringLiteral("Button3"), tr("Up"), this);
-  Button8 = button(QStringLiteral("Button8"), tr("Down"), this);
-  Button19 = button(QStringLiteral("Button19"), tr("クリア"), this);
+  Button20 = TabStyle::button(QStringLiteral("Button20"), tr("削除"), this);
+  Button3 = TabStyle::button(QStringLiteral("Button3"), tr("Up"), this);
+  Button8 = TabStyle::button(QStringLiteral("Button8"), tr("Down"), this);
+  Button19 = TabStyle::button(QStringLiteral("Button19"), tr("クリア"), this);
   for (QPushButton* b : {Button20, Button3, Button8, Button19})
     buttons->addWidget(b);
   buttons->addStretch();

@@ -94,15 +94,9 @@ QLayout* HeaderTab::buildConditions() {
 
   TDropSettings& s = context_.settings;
   connect(separators, &QButtonGroup::idClicked, this, &HeaderTab::RadioGroup2Click);
-  const auto flag = [this](QCheckBox* box, bool& field) {
-    connect(box, &QCheckBox::clicked, this, [this, &field](bool checked) {
-      field = checked;
-      context_.markChanged();
-    });
-  };
-  flag(CheckBox1, s.ICON_Flg);
-  flag(CheckBox5, s.DBox_Flg);
-  flag(JvCheckBox2, s.Over_Flg);
+  context_.bindFlag(CheckBox1, s.ICON_Flg);
+  context_.bindFlag(CheckBox5, s.DBox_Flg);
+  context_.bindFlag(JvCheckBox2, s.Over_Flg);
   connect(JvCheckBox1, &QCheckBox::clicked, this, &HeaderTab::JvCheckBox1Click);
   return column;
 }

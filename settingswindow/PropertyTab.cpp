@@ -25,12 +25,6 @@ quint8 styleBits(const QFont& font) {
                 (font.strikeOut() ? 8 : 0));
 }
 
-QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
-
 QIcon swatch(const QColor& color, const QSize& size) {
   QPixmap pixmap(size);
   pixmap.fill(color);
@@ -87,26 +81,20 @@ QLayout* PropertyTab::buildCheck() {
     column->addLayout(indented(box));
   connect(FldChkBx8, &QCheckBox::clicked, this,
           [this](bool checked) { context_.FldChkBxClick(8, checked); });
-  const auto flag = [this](QCheckBox* box, bool& field) {
-    connect(box, &QCheckBox::clicked, this, [this, &field](bool checked) {
-      field = checked;
-      context_.markChanged();
-    });
-  };
-  flag(JvCheckBox5, s.HPrpty_Flg);
-  flag(JvCheckBox6, s.FPrpty_Flg);
-  flag(JvCheckBox10, s.OpExcel_Flg);
+  context_.bindFlag(JvCheckBox5, s.HPrpty_Flg);
+  context_.bindFlag(JvCheckBox6, s.FPrpty_Flg);
+  context_.bindFlag(JvCheckBox10, s.OpExcel_Flg);
   return column;
 }
 
 QLayout* PropertyTab::buildColors(double dpi) {
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(2);
-  Button2 = button(QStringLiteral("Button2"), tr("色の変更"), this);
-  Button48 = button(QStringLiteral("Button48"), tr("初期設定"), this);
+  Button2 = TabStyle::button(QStringLiteral("Button2"), tr("色の変更"), this);
+  Button48 = TabStyle::button(QStringLiteral("Button48"), tr("初期設定"), this);
   JvFullColorGroup1 = new ColorSquares(dpi > 120 ? 32 : 18, this);
-  Button46 = button(QStringLiteral("Button46"), tr("Left"), this);
-  Button47 = button(QStringLiteral("Button47"), tr("Right"), this);
+  Button46 = TabStyle::button(QStringLiteral("Button46"), tr("Left"), this);
+  Button47 = TabStyle::button(QStringLiteral("Button47"), tr("Right"), this);
   QLabel* legend = TabStyle::label(QStringLiteral("Label10"),
                                    tr("[Header]\u3000\u3000[Footer]\u3000\u3000[Property]"
                                       "\u3000\u3000[Backup]"),
@@ -160,8 +148,8 @@ QLayout* PropertyTab::buildFont() {
   Edit3->setObjectName(QStringLiteral("Edit3"));
   Edit3->setReadOnly(true);
   Edit3->setMaximumWidth(45);
-  Button1 = button(QStringLiteral("Button1"), tr("フォント選択"), this);
-  ColorBox1 = button(QStringLiteral("ColorBox1"), QString(), this);
+  Button1 = TabStyle::button(QStringLiteral("Button1"), tr("フォント選択"), this);
+  ColorBox1 = TabStyle::button(QStringLiteral("ColorBox1"), QString(), this);
   ColorBox1->setToolTip(tr("文字色"));
   ColorBox1->setAccessibleName(ColorBox1->toolTip());
   ColorBox1->setIconSize(QSize(14, 14));
@@ -190,7 +178,7 @@ QLayout* PropertyTab::buildPlacement() {
   TabStyle::setBold(origin);
   TabStyle::setTextColor(origin, TabStyle::kBlue);
   origin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Button4 = button(QStringLiteral("Button4"), tr("パネル表示"), this);
+  Button4 = TabStyle::button(QStringLiteral("Button4"), tr("パネル表示"), this);
   JvCheckBox11 =
       TabStyle::checkBox(QStringLiteral("JvCheckBox11"), tr("Dropパネル 位置を固定する"), this);
   JvCheckBox12 =
@@ -201,14 +189,8 @@ QLayout* PropertyTab::buildPlacement() {
   grid->addLayout(indented(JvCheckBox12), 3, 0, 1, 2);
   grid->setColumnStretch(0, 1);
   connect(Button4, &QPushButton::clicked, this, [this] { context_.panels.toggle(true); });
-  const auto flag = [this](QCheckBox* box, bool& field) {
-    connect(box, &QCheckBox::clicked, this, [this, &field](bool checked) {
-      field = checked;
-      context_.markChanged();
-    });
-  };
-  flag(JvCheckBox11, s.BoxPos_Flg);
-  flag(JvCheckBox12, s.BoxSize_Flg);
+  context_.bindFlag(JvCheckBox11, s.BoxPos_Flg);
+  context_.bindFlag(JvCheckBox12, s.BoxSize_Flg);
   return grid;
 }
 

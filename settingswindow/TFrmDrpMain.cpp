@@ -247,9 +247,7 @@ void TFrmDrpMain::hideSettingsWindow() {
     showMinimized();
   if (settings_.ModeChgFlg) {
     syncGeometryToRecord();
-    const QString error = services_.store.saveAtHide(settings_);
-    if (!error.isEmpty())
-      services_.user.errorMessage(error);
+    showSaveError(services_.store.saveAtHide(settings_));
   }
 }
 
@@ -315,7 +313,10 @@ void TFrmDrpMain::FrmTPModeExecute() {
 }
 
 void TFrmDrpMain::saveWindowFlag(int k) {
-  const QString error = services_.store.saveWindowFlag(settings_, k);
+  showSaveError(services_.store.saveWindowFlag(settings_, k));
+}
+
+void TFrmDrpMain::showSaveError(const QString& error) {
   if (!error.isEmpty())
     services_.user.errorMessage(error);
 }
@@ -365,9 +366,7 @@ void TFrmDrpMain::finishClose() {
   if (settings_.common_ConfigFlg) {
     syncGeometryToRecord();
     // A failed save is shown, and the program still ends.
-    const QString error = services_.store.saveAtClose(settings_);
-    if (!error.isEmpty())
-      services_.user.errorMessage(error);
+    showSaveError(services_.store.saveAtClose(settings_));
   }
   panels_->closePanel();
   shown_ = false;

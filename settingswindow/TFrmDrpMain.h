@@ -73,6 +73,8 @@ private:
   void restoreFirstPosition();
   void applyStayOnTop();
   void saveWindowFlag(int k);
+  // A save answers an empty text or the error to show.
+  void showSaveError(const QString& error);
   void syncGeometryToRecord();
   void watchScreens();
   int desktopWidth() const;

@@ -3,7 +3,7 @@
 #include "DropPanelControl.h"
 #include "TDropSettings.h"
 
-#include <QWidget>
+#include <QCheckBox>
 
 void TabContext::CloseDropPanel() {
   panels.closePanel();
@@ -25,4 +25,11 @@ void TabContext::setHint(QWidget* widget, const QString& text) const {
 
 void TabContext::markChanged() {
   settings.ModeChgFlg = true;
+}
+
+void TabContext::bindFlag(QCheckBox* box, bool& flag) {
+  QObject::connect(box, &QCheckBox::clicked, box, [this, &flag](bool checked) {
+    flag = checked;
+    markChanged();
+  });
 }

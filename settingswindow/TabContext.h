@@ -3,6 +3,7 @@
 #include <QString>
 
 class DropPanelControl;
+class QCheckBox;
 class QWidget;
 class UserPort;
 struct TDropSettings;
@@ -28,4 +29,6 @@ public:
   // Hints of the pages are shown in the English interface only.
   void setHint(QWidget* widget, const QString& text) const;
   void markChanged();
+  // The box's clicks set the flag and mark the settings changed.
+  void bindFlag(QCheckBox* box, bool& flag);
 };

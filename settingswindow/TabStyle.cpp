@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace TabStyle {
 
@@ -24,6 +25,12 @@ QCheckBox* checkBox(const QString& name, const QString& text, QWidget* parent) {
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(name);
   return box;
+}
+
+QPushButton* button(const QString& name, const QString& text, QWidget* parent) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  return b;
 }
 
 QCheckBox* zoneCheckBox(const QString& name, const QString& text, QWidget* parent) {

@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // The looks shared by the pages of the settings window.
@@ -18,6 +19,7 @@ inline const QColor kBlue{0, 0, 255};
 QLabel* sectionLabel(const QString& name, const QString& text, QWidget* parent);
 QLabel* label(const QString& name, const QString& text, QWidget* parent);
 QCheckBox* checkBox(const QString& name, const QString& text, QWidget* parent);
+QPushButton* button(const QString& name, const QString& text, QWidget* parent);
 // A zone switch: bold caption with the box to its right.
 QCheckBox* zoneCheckBox(const QString& name, const QString& text, QWidget* parent);
 void setTextColor(QWidget* widget, const QColor& color);

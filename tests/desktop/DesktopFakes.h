@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 // One application object for every GUI test of the process, off screen
@@ -112,6 +113,15 @@ private:
   }
 };
 
+// The next queued answer; none once the queue is empty.
+template <typename T> std::optional<T> takeFront(std::deque<T>& queue) {
+  if (queue.empty())
+    return std::nullopt;
+  T value = std::move(queue.front());
+  queue.pop_front();
+  return value;
+}
+
 class QueuedQuestion : public QuestionPort {
 public:
   std::deque<Answer> answers;
@@ -119,11 +129,7 @@ public:
 
   Answer askExit(const QString& text) override {
     asked << text;
-    if (answers.empty())
-      return Answer::Other;
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
+    return takeFront(answers).value_or(Answer::Other);
   }
 };
 

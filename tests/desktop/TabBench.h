@@ -31,19 +31,11 @@ public:
 
   std::optional<int> chooseColor(int value) override {
     colorStarts << value;
-    if (colors.empty())
-      return std::nullopt;
-    const int c = colors.front();
-    colors.pop_front();
-    return c;
+    return takeFront(colors);
   }
   std::optional<QFont> chooseFont(const QFont& font) override {
     fontStarts << font;
-    if (fonts.empty())
-      return std::nullopt;
-    const QFont f = fonts.front();
-    fonts.pop_front();
-    return f;
+    return takeFront(fonts);
   }
 };
 

@@ -1,6 +1,5 @@
 #include "ReadPropertySets.h"
-#include "ReportSink.h"
-#include "ReportValues.h"
+#include "ReportTestSupport.h"
 #include "TLinkFileInfo.h"
 
 #include <QDir>
@@ -17,21 +16,16 @@ QFileInfoList inputs(const QString& target) {
   return dir.entryInfoList(QDir::Files, QDir::Name);
 }
 
-struct CountingSink : ReportSink {
-  int lines = 0;
-  void appendLine(const QString&) override { ++lines; }
-};
-
 TEST(FuzzRegressions, CompoundFileInputsFindNothing) {
   const QFileInfoList files = inputs(QStringLiteral("compound_file"));
   ASSERT_FALSE(files.isEmpty());
   for (const QFileInfo& file : files) {
     ReportValues values;
-    CountingSink sink;
+    LineSink sink;
     int blocks = 0;
     EXPECT_FALSE(ReadPropertySets(file.filePath(), values, sink, [&] { ++blocks; }))
         << qPrintable(file.fileName());
-    EXPECT_EQ(sink.lines, 0) << qPrintable(file.fileName());
+    EXPECT_TRUE(sink.lines.isEmpty()) << qPrintable(file.fileName());
     EXPECT_EQ(blocks, 0) << qPrintable(file.fileName());
   }
 }

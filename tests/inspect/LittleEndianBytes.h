@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QUuid>
 #include <QtEndian>
 
@@ -27,5 +28,13 @@ inline QByteArray le64(uint64_t value) {
 inline QByteArray guidBytes(const QUuid& id) {
   QByteArray bytes = le32(id.data1) + le16(id.data2) + le16(id.data3);
   bytes.append(reinterpret_cast<const char*>(id.data4), 8);
+  return bytes;
+}
+
+// UTF-16LE code units of the text and a terminating NUL.
+inline QByteArray utf16z(const QString& text) {
+  QByteArray bytes;
+  for (QChar c : text + QChar(0))
+    bytes.append(le16(c.unicode()));
   return bytes;
 }

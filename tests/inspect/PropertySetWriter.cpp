@@ -29,10 +29,7 @@ PropertySetWriter& PropertySetWriter::text8(uint32_t id, const QByteArray& bytes
 }
 
 PropertySetWriter& PropertySetWriter::wide(uint32_t id, const QString& text) {
-  QByteArray units;
-  for (QChar c : text + QChar(0))
-    units.append(le16(c.unicode()));
-  return raw(id, Lpwstr, le32(static_cast<uint32_t>(text.size() + 1)) + units);
+  return raw(id, Lpwstr, le32(static_cast<uint32_t>(text.size() + 1)) + utf16z(text));
 }
 
 PropertySetWriter& PropertySetWriter::integer(uint32_t id, VarType type, int64_t value) {

@@ -1,8 +1,7 @@
 #include "ReadPropertySets.h"
 #include "CompoundFileWriter.h"
 #include "PropertySetWriter.h"
-#include "ReportSink.h"
-#include "ReportValues.h"
+#include "ReportTestSupport.h"
 #include "TempDir.h"
 
 #include <QDateTime>
@@ -34,11 +33,6 @@ uint64_t fileTimeOf(const QDateTime& utc) {
   return static_cast<uint64_t>(from1601) * 10'000'000;
 }
 
-struct ListSink : ReportSink {
-  QStringList lines;
-  void appendLine(const QString& line) override { lines << line; }
-};
-
 // One run of the step on a file, with what it reported.
 struct StepResult {
   bool found = false;
@@ -50,7 +44,7 @@ struct StepResult {
 
 StepResult readSets(const QString& path) {
   StepResult run;
-  ListSink sink;
+  LineSink sink;
   run.found = ReadPropertySets(path, run.values, sink, [&] {
     ++run.blocks;
     run.atBlock = run.values;

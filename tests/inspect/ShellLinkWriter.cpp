@@ -6,13 +6,6 @@
 
 namespace {
 
-QByteArray utf16z(const QString& text) {
-  QByteArray bytes;
-  for (QChar c : text + QChar(0))
-    bytes.append(le16(c.unicode()));
-  return bytes;
-}
-
 QByteArray countedString(const QString& text, bool unicode) {
   if (!unicode)
     return le16(static_cast<uint16_t>(text.toLatin1().size())) + text.toLatin1();
