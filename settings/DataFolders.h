@@ -32,7 +32,6 @@ public:
   // per-user folder, the common folder, the program folder while it is
   // writable; else the per-user folder is created and used.
   static void resolve(TDropSettings& settings, const Environment& env);
-
-private:
+  // Takes the folder as the data folder, with the ini file in it.
   static void use(TDropSettings& settings, const QString& folder);
 };

@@ -21,6 +21,22 @@ int indexOrNone(int index, qsizetype count) {
 // The order of the zone check boxes in the file: 1 to 7, then 9, then 8.
 constexpr int ZoneOrder[] = {1, 2, 3, 4, 5, 6, 7, 9, 8};
 
+// The check boxes of section "Condition" that map one to one onto the
+// record, in the order they are written.
+struct ConditionFlag {
+  const char16_t* key;
+  bool TDropSettings::*field;
+};
+constexpr ConditionFlag ConditionFlags[] = {
+    {u"ICON_Flg", &TDropSettings::ICON_Flg},       {u"DBox_Flg", &TDropSettings::DBox_Flg},
+    {u"Copy_Flg", &TDropSettings::Copy_Flg},       {u"Over_Flg", &TDropSettings::Over_Flg},
+    {u"FCopy_Flg", &TDropSettings::FCopy_Flg},     {u"FOver_Flg", &TDropSettings::FOver_Flg},
+    {u"HPrpty_Flg", &TDropSettings::HPrpty_Flg},   {u"FPrpty_Flg", &TDropSettings::FPrpty_Flg},
+    {u"LeftF_Flg", &TDropSettings::LeftF_Flg},     {u"FExchg_Flg", &TDropSettings::FExchg_Flg},
+    {u"OpExcel_Flg", &TDropSettings::OpExcel_Flg}, {u"BoxPos_Flg", &TDropSettings::BoxPos_Flg},
+    {u"BoxSize_Flg", &TDropSettings::BoxSize_Flg},
+};
+
 } // namespace
 
 void IniStore::load() {
@@ -52,9 +68,6 @@ void IniStore::readWindow(const IniFile& ini) {
 
 void IniStore::readCondition(const IniFile& ini) {
   const TDropSettings d;
-  const auto flag = [&](const char16_t* key, bool& field, bool def) {
-    field = ini.readBool(Condition, QString::fromUtf16(key), def);
-  };
   s_.StyleNum = ini.readInteger(Condition, QStringLiteral("Theme"), d.StyleNum);
   s_.LangNum = ini.readInteger(Condition, QStringLiteral("Lang"), d.LangNum);
   // A multiplier the limit entry would refuse leaves no usable limit.
@@ -66,19 +79,8 @@ void IniStore::readCondition(const IniFile& ini) {
   s_.DlmtStrNum =
       indexOrNone(ini.readInteger(Condition, QStringLiteral("DlmtStrNum"), d.DlmtStrNum), 4);
 
-  flag(u"ICON_Flg", s_.ICON_Flg, d.ICON_Flg);
-  flag(u"DBox_Flg", s_.DBox_Flg, d.DBox_Flg);
-  flag(u"Copy_Flg", s_.Copy_Flg, d.Copy_Flg);
-  flag(u"Over_Flg", s_.Over_Flg, d.Over_Flg);
-  flag(u"FCopy_Flg", s_.FCopy_Flg, d.FCopy_Flg);
-  flag(u"FOver_Flg", s_.FOver_Flg, d.FOver_Flg);
-  flag(u"HPrpty_Flg", s_.HPrpty_Flg, d.HPrpty_Flg);
-  flag(u"FPrpty_Flg", s_.FPrpty_Flg, d.FPrpty_Flg);
-  flag(u"LeftF_Flg", s_.LeftF_Flg, d.LeftF_Flg);
-  flag(u"FExchg_Flg", s_.FExchg_Flg, d.FExchg_Flg);
-  flag(u"OpExcel_Flg", s_.OpExcel_Flg, d.OpExcel_Flg);
-  flag(u"BoxPos_Flg", s_.BoxPos_Flg, d.BoxPos_Flg);
-  flag(u"BoxSize_Flg", s_.BoxSize_Flg, d.BoxSize_Flg);
+  for (const ConditionFlag& flag : ConditionFlags)
+    s_.*flag.field = ini.readBool(Condition, QString::fromUtf16(flag.key), d.*flag.field);
 
   for (int zone : ZoneOrder) {
     s_.FldChkBx[zone - 1] =
@@ -185,28 +187,14 @@ void IniStore::writeCondition(IniFile& ini, ListIndexes indexes) const {
   const auto integer = [&](const char16_t* key, int value) {
     ini.writeInteger(Condition, QString::fromUtf16(key), value);
   };
-  const auto flag = [&](const char16_t* key, bool value) {
-    ini.writeBool(Condition, QString::fromUtf16(key), value);
-  };
   integer(u"Theme", s_.StyleNum);
   integer(u"Lang", s_.LangNum);
   integer(u"MAGNIFICATION", s_.S_Mag);
   integer(u"CmdMode", s_.CmdMode);
   integer(u"DlmtStrNum", s_.DlmtStrNum);
   ini.writeString(Condition, QStringLiteral("DataPath"), QString());
-  flag(u"ICON_Flg", s_.ICON_Flg);
-  flag(u"DBox_Flg", s_.DBox_Flg);
-  flag(u"Copy_Flg", s_.Copy_Flg);
-  flag(u"Over_Flg", s_.Over_Flg);
-  flag(u"FCopy_Flg", s_.FCopy_Flg);
-  flag(u"FOver_Flg", s_.FOver_Flg);
-  flag(u"HPrpty_Flg", s_.HPrpty_Flg);
-  flag(u"FPrpty_Flg", s_.FPrpty_Flg);
-  flag(u"LeftF_Flg", s_.LeftF_Flg);
-  flag(u"FExchg_Flg", s_.FExchg_Flg);
-  flag(u"OpExcel_Flg", s_.OpExcel_Flg);
-  flag(u"BoxPos_Flg", s_.BoxPos_Flg);
-  flag(u"BoxSize_Flg", s_.BoxSize_Flg);
+  for (const ConditionFlag& flag : ConditionFlags)
+    ini.writeBool(Condition, QString::fromUtf16(flag.key), s_.*flag.field);
   for (int zone : ZoneOrder)
     ini.writeBool(Condition, numbered(u"FldChkBx", zone), s_.FldChkBx[zone - 1]);
   for (int zone = 1; zone <= 6; ++zone)

@@ -44,7 +44,6 @@ void ListFiles::loadHeaderList(TDropSettings& settings) {
 }
 
 void ListFiles::loadDeletionAndFooterLists(TDropSettings& settings) {
-  settings.FtrList.clear();
   if (const auto entries = read(settings, List::SpecialDeletion)) {
     settings.FtrList = *entries;
   } else {
@@ -55,7 +54,6 @@ void ListFiles::loadDeletionAndFooterLists(TDropSettings& settings) {
   settings.SpFtStr =
       chosen >= 0 && chosen < settings.FtrList.size() ? settings.FtrList.at(chosen) : QString();
 
-  settings.FtrBkList.clear();
   if (const auto entries = read(settings, List::FooterAddition)) {
     settings.FtrBkList = *entries;
   } else {

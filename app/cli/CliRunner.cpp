@@ -33,8 +33,7 @@ bool locateSettings(TDropSettings& settings, const CliOptions& options, QString&
     return false;
   }
   settings.ExeDirPath = env.exeDirPath;
-  settings.MyAppDataPath = options.configDir;
-  settings.IniFilePath = options.configDir + QLatin1Char('/') + DataFolders::IniFileName.toString();
+  DataFolders::use(settings, options.configDir);
   return true;
 }
 

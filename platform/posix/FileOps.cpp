@@ -291,18 +291,47 @@ void syncFolder(PathRef folder) {
   }
 }
 
-// --- tree removal -------------------------------------------------------------
-
-bool entryIsFolder(int dirFd, const dirent* entry) {
-  if (entry->d_type != DT_UNKNOWN)
-    return entry->d_type == DT_DIR;
-  struct stat st {};
-  return ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-}
+// --- folder entries -----------------------------------------------------------
 
 bool isDotOrDotDot(const char* name) {
   return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
 }
+
+// The kind of the entry itself, asked of the file system only where the
+// listing left it open.
+EntryKind kindOfEntry(int dirFd, const dirent* entry) {
+  switch (entry->d_type) {
+  case DT_REG:
+    return EntryKind::File;
+  case DT_DIR:
+    return EntryKind::Folder;
+  case DT_LNK:
+    return EntryKind::Symlink;
+  case DT_UNKNOWN:
+    break;
+  default:
+    return EntryKind::Other;
+  }
+  struct stat st {};
+  if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return EntryKind::Missing;
+  return kindFromMode(st.st_mode);
+}
+
+// Calls each(entry) for every entry but "." and ".."; the result is that of
+// reading the folder.
+template <class Each> Result forEachEntry(DIR* dir, Each&& each) {
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry)
+      return errno != 0 ? lastError() : Result{};
+    if (!isDotOrDotDot(entry->d_name))
+      each(entry);
+  }
+}
+
+// --- tree removal -------------------------------------------------------------
 
 Result unlinkAt(int dirFd, const char* name, int flags) {
   return ::unlinkat(dirFd, name, flags) == 0 ? Result{} : lastError();
@@ -333,40 +362,14 @@ Result removeContents(Fd folder) {
   folder.release();
   const int dirFd = ::dirfd(dir);
   Result first;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir);
-    if (!entry) {
-      if (errno != 0)
-        keepFirst(first, lastError());
-      break;
-    }
-    if (isDotOrDotDot(entry->d_name))
-      continue;
-    keepFirst(first, entryIsFolder(dirFd, entry) ? removeSubFolder(dirFd, entry->d_name)
-                                                 : unlinkAt(dirFd, entry->d_name, 0));
-  }
+  const Result read = forEachEntry(dir, [&](const dirent* entry) {
+    keepFirst(first, kindOfEntry(dirFd, entry) == EntryKind::Folder
+                         ? removeSubFolder(dirFd, entry->d_name)
+                         : unlinkAt(dirFd, entry->d_name, 0));
+  });
+  keepFirst(first, read);
   ::closedir(dir);
   return first;
-}
-
-EntryKind kindOfEntry(DIR* dir, const dirent* entry) {
-  switch (entry->d_type) {
-  case DT_REG:
-    return EntryKind::File;
-  case DT_DIR:
-    return EntryKind::Folder;
-  case DT_LNK:
-    return EntryKind::Symlink;
-  case DT_UNKNOWN:
-    break;
-  default:
-    return EntryKind::Other;
-  }
-  struct stat st {};
-  if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return EntryKind::Missing;
-  return kindFromMode(st.st_mode);
 }
 
 } // namespace
@@ -393,18 +396,10 @@ Result listFolder(PathRef folder, std::vector<DirEntry>& entries) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir)
     return lastError();
-  Result r;
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(dir);
-    if (!entry) {
-      if (errno != 0)
-        r = lastError();
-      break;
-    }
-    if (!isDotOrDotDot(entry->d_name))
-      entries.push_back({entry->d_name, kindOfEntry(dir, entry)});
-  }
+  const int dirFd = ::dirfd(dir);
+  const Result r = forEachEntry(dir, [&](const dirent* entry) {
+    entries.push_back({entry->d_name, kindOfEntry(dirFd, entry)});
+  });
   ::closedir(dir);
   return r;
 }
@@ -563,16 +558,17 @@ Result readFile(PathRef path, std::string& content) {
 }
 
 Result writeFileAtomic(PathRef path, std::string_view content) {
-  // A link at the path (a managed dot-file) keeps pointing at the new content.
   fs::path target(path.c_str());
-  if (kindOf(path) == EntryKind::Symlink) {
+  struct stat old {};
+  bool replacing = ::lstat(path.c_str(), &old) == 0;
+  // A link at the path (a managed dot-file) keeps pointing at the new content.
+  if (replacing && S_ISLNK(old.st_mode)) {
     if (char* real = ::realpath(path.c_str(), nullptr)) {
       target = real;
       ::free(real);
     }
+    replacing = ::stat(target.c_str(), &old) == 0;
   }
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (replacing && S_ISDIR(old.st_mode))
     return Result::fromErrno(EISDIR);
   // The rename below needs only the folder's permission: a file the user may

@@ -28,11 +28,16 @@ protected:
     config.write(QStringLiteral("tessaly.ini"), "[Condition]\n" + condition);
   }
 
+  // With the test's own data folder.
   CliResult run(const QStringList& args) {
+    return launch(QStringList{QStringLiteral("--config"), config.path()} + args);
+  }
+
+  // In the folder of files to work on.
+  CliResult launch(const QStringList& args) {
     QProcess process;
     process.setWorkingDirectory(work.path());
-    process.start(QStringLiteral(TESSALY_CLI),
-                  QStringList{QStringLiteral("--config"), config.path()} + args);
+    process.start(QStringLiteral(TESSALY_CLI), args);
     process.waitForFinished(20000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -150,12 +155,10 @@ TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
       run({QStringLiteral("--zone"), QStringLiteral("12"), QStringLiteral("a.txt")});
   EXPECT_EQ(badZone.status, 2);
 
-  QProcess missingConfig;
-  missingConfig.start(QStringLiteral(TESSALY_CLI),
-                      {QStringLiteral("--config"), work.file(QStringLiteral("nowhere")),
-                       QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("a.txt")});
-  missingConfig.waitForFinished(20000);
-  EXPECT_EQ(missingConfig.exitCode(), 2);
+  CliResult missingConfig =
+      launch({QStringLiteral("--config"), work.file(QStringLiteral("nowhere")),
+              QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("a.txt")});
+  EXPECT_EQ(missingConfig.status, 2);
   EXPECT_TRUE(work.exists(QStringLiteral("a.txt")));
 }
 

@@ -1,17 +1,16 @@
 #include "FileOps.h"
+#include "FileSizeLimit.h"
 #include "NoReplaceRename.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -51,27 +50,6 @@ protected:
 };
 
 using Names = std::vector<std::string>;
-
-// Keeps file writes of this process below a few bytes, so that a copy fails
-// part-way; restores the limit when it ends.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
-private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 // Runs op as an ordinary user, in a child process when the tests run as root
 // (permission bits do not bind root). Returns what op returns.

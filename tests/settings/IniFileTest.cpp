@@ -1,11 +1,10 @@
 #include "IniFile.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -98,23 +97,6 @@ TEST(IniFile, ChangesKeepTheFileAsItWas) {
                                                           "\n"
                                                           "; the end\n"));
 }
-
-// Writes beyond a size fail with EFBIG while it lives: a way to make a write
-// fail that holds for root too.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
-private:
-  rlimit old_{};
-};
 
 TEST(IniFile, FailedSaveNamesTheFileAndLeavesItAsItWas) {
   TempDir dir;
