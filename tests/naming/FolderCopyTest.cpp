@@ -1,11 +1,10 @@
 #include "FileNameTrns3.h"
+#include "FileSizeLimit.h"
 #include "FooterFixture.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,26 +96,6 @@ TEST_F(FolderCopyTest, StopAskedThroughTheProgressEndsWithoutMessage) {
   EXPECT_TRUE(user.messages.isEmpty());
   EXPECT_TRUE(user.errors.isEmpty());
 }
-
-// Files beyond this size cannot be written while the limit holds.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
-private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(FolderCopyTest, FileThatCannotBeCopiedStopsAndCleansUp) {
   makeFiles(QStringLiteral("Data"), 4);
