@@ -4,6 +4,9 @@
 #include "PropertyReport.h"
 #include "TextStreamSink.h"
 
+#include <memory>
+
+class DocumentSources;
 class QTextStream;
 
 // The property report of the command line: report lines go to the given
@@ -13,6 +16,7 @@ class ConsolePropertyCheck : public PropertyCheckPort {
 public:
   ConsolePropertyCheck(const TDropSettings& settings, UserPort& user, QTextStream& out,
                        ReportReaders readers);
+  ~ConsolePropertyCheck() override;
 
   void filePropertyCheck(int bxNo, const QString& fileName) override;
   bool propertyWindowExists() const override { return false; }
@@ -23,4 +27,6 @@ public:
 private:
   TextStreamSink sink_;
   PropertyReport report_;
+  // One set of sources serves every file of the command.
+  std::unique_ptr<DocumentSources> sources_;
 };

@@ -2,6 +2,8 @@
 
 #include "BilingualText.h"
 
+#include <QString>
+
 // The fixed texts of the property report in both interface languages.
 namespace ReportLabels {
 
@@ -55,5 +57,18 @@ inline constexpr BilingualText kLinkCycle{
 inline constexpr BilingualText kLinkTooDeep{
     u"※リンクが 8 段を超えて連なっているため、ここで止めます：",
     u"※The chain of links is more than 8 deep; stopping here: "};
+
+// Ends a run whose source could not read the file.
+inline constexpr BilingualText kReadFailed{u"プロパティを読み取れませんでした",
+                                           u"Could not read the properties"};
+
+// The error text of a run that ends because the file's properties could not
+// be read: the message, the file, and the reader's reason when it gave one.
+inline QString readFailed(int langNum, const QString& fileName, const QString& reason = {}) {
+  QString text = kReadFailed.in(langNum) + u'\n' + fileName;
+  if (!reason.isEmpty())
+    text += u'\n' + reason;
+  return text;
+}
 
 } // namespace ReportLabels

@@ -1,6 +1,8 @@
 #include "TFPrptyFrm.h"
 
+#include "DocumentSources.h"
 #include "PdfInfoPath.h"
+#include "StandardSources.h"
 #include "TDropSettings.h"
 #include "WindowIni.h"
 
@@ -38,15 +40,19 @@ QString guidanceText() {
 TFPrptyFrm::TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , settings_(settings)
-    , report_(settings, user, sink_, std::move(readers)) {
+    , report_(settings, user, sink_, std::move(readers))
+    , sources_(standardDocumentSources(settings, user)) {
   setObjectName(QStringLiteral("FPrptyFrm"));
   setWindowTitle(tr("File プロパティ"));
   buildLayout();
   sink_.setMemo(JvMemo1);
   placeFromIni();
   report_.PdfInfoExists = !pdfInfoPath(settings.ExeDirPath).isEmpty();
+  report_.setDocumentSources(sources_.get());
   report_.CheckCount = 0;
 }
+
+TFPrptyFrm::~TFPrptyFrm() = default;
 
 void TFPrptyFrm::buildLayout() {
   setMinimumSize(300, 298);

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class DocumentSources;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,6 +25,7 @@ public:
   static constexpr int kDesignedWidth = 300;
 
   TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers);
+  ~TFPrptyFrm() override;
 
   // Appends the report of one file; the counter box follows when the run completes.
   void UpdateFileSummary(const QString& fileName);
@@ -51,6 +55,8 @@ private:
   QPlainTextEdit* JvMemo1 = nullptr;
   MemoSink sink_;
   PropertyReport report_;
+  // One set of sources (an office process among them) serves the window's life.
+  std::unique_ptr<DocumentSources> sources_;
   int runs_ = 0;
   bool closing_ = false;
 };
