@@ -47,11 +47,11 @@ bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress || type == QEvent::FocusOut || type == QEvent::Wheel)
     picking_ = false;
-  if (event->type() == QEvent::KeyPress) {
+  if (type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && onEnter && onEnter())
       return true;
-  } else if (event->type() == QEvent::MouseButtonDblClick && watched == lineEdit()) {
+  } else if (type == QEvent::MouseButtonDblClick && watched == lineEdit()) {
     if (onDoubleClick)
       onDoubleClick();
   }
