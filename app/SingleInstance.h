@@ -30,6 +30,8 @@ public:
   // A later start that asked before there was anything to bring forward is
   // answered as soon as this is set.
   void setComeForward(std::function<void()> comeForward);
+  // A later start has asked and waits for setComeForward().
+  bool hasUnansweredRequest() const { return unanswered_; }
 
 private:
   bool askFirstToComeForward();

@@ -4,6 +4,7 @@
 #include "GuiUserPort.h"
 #include "IniAppStore.h"
 #include "IniPanelStore.h"
+#include "PlaceProbe.h"
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "SingleInstance.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
   // The program lives on in the tray while no window is shown.
   app.setQuitOnLastWindowClosed(false);
   FirstPaintProbe::installIfAsked();
+  PlaceProbe::installIfAsked();
 
   TDropSettings settings;
   IniAppStore store(DataFolders::Environment::ofProcess());

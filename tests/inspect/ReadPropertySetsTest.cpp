@@ -121,8 +121,7 @@ TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
 // A document written by an office suite (tests/data/make-office-sample.sh);
 // it declares code page 65001 for its 8-bit strings.
 TEST_F(ReadPropertySetsTest, ReadsTheSummaryOfAnOfficeWrittenDocument) {
-  const QString path =
-      qEnvironmentVariable("TESSALY_TEST_DATA") + QStringLiteral("/ole/office-summary.doc");
+  const QString path = QStringLiteral(TESSALY_TEST_DATA "/ole/office-summary.doc");
   ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
 
   const StepResult run = readSets(path);
