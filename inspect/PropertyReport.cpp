@@ -176,8 +176,6 @@ void PropertyReport::AddFileTimes(const QString& fileName) {
 }
 
 QString PropertyReport::fileTimesProblem(const QString& fileName) const {
-  if (fileName.size() >= 260)
-    return inLang(ReportLabels::kPathTooLong);
   switch (platform::kindOf(toNativePath(fileName).constData())) {
   case platform::EntryKind::Missing:
     return inLang(ReportLabels::kNoSuchFile);
