@@ -328,7 +328,7 @@ TEST_F(PropertyReportTest, LongChainOfShortcutsStopsEightLinksDeep) {
 TEST_F(PropertyReportTest, PropertySetStepThatThrowsDoesNotEndTheRun) {
   PropertyReport throwing(
       settings, user, sink,
-      {[](const QString&, ReportValues&, ReportSink& s, const std::function<void()>&) -> bool {
+      {[](const QString&, int, ReportValues&, ReportSink& s, const std::function<void()>&) -> bool {
          s.appendLine(QStringLiteral("Media file"));
          throw std::runtime_error("bad stream");
        },
