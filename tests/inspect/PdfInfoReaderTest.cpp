@@ -89,6 +89,21 @@ TEST_F(PdfInfoReaderTest, TheBundledProgramComesFirstAndIsAskedAboutIsoDatesOnce
   }
 }
 
+TEST_F(PdfInfoReaderTest, ARelativeNameGoesOverAbsoluteSoThatNoneLooksLikeAnOption) {
+  fakePdfInfo(kUsageWithout + "echo 'Title: x'\n");
+  pdf(u"-h.pdf"_qs);
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  ReportValues values;
+  const QString failure =
+      failureOf([&] { standardPdfReader(settings, user)->read(u"-h.pdf"_qs, values); });
+  QDir::setCurrent(before);
+
+  EXPECT_EQ(failure, QString());
+  EXPECT_EQ(fakeCalls(), (QStringList{u"-h"_qs, u"--"_qs, u"-enc"_qs, u"UTF-8"_qs,
+                                      dir.file(u"-h.pdf"_qs), u"--"_qs}));
+}
+
 TEST_F(PdfInfoReaderTest, ReadsTheOlderDateFormsAndPrefixesInAnyCase) {
   fakePdfInfo(kUsageWithout + "printf 'title:  ＡＢＣ\\r\\nCreationDate:   03/05/24 09:05:07\\n"
                               "MODDATE:  Tue Mar  5 09:05:07 2024 JST\\npdf VERSION: 1.3'\n");

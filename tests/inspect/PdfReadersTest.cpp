@@ -141,15 +141,4 @@ TEST_F(PdfReadersTest, PathsAreHandedOverAsTheyAre) {
   }
 }
 
-TEST_F(PdfReadersTest, RelativeNameWithALeadingDashIsNoOption) {
-  dir.write(QStringLiteral("-h.pdf"), samplePdf());
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  ReportValues values;
-  const QString failure = failureOf([&] { pdfInfo.read(QStringLiteral("-h.pdf"), values); });
-  QDir::setCurrent(before);
-  EXPECT_EQ(failure, QString());
-  EXPECT_EQ(values.TitleStr, u"ABC123"_qs);
-}
-
 } // namespace
