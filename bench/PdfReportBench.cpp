@@ -70,22 +70,21 @@ Timing timed(const std::function<void()>& step) {
 // A report of the file through one PDF reader, as a window holds it.
 class Report {
 public:
-  Report(std::unique_ptr<PdfReader> reader)
-      : report_(settings_, user_, sink_, ReportReaders::standard())
-      , sources_(settings_, {std::move(reader), nullptr, nullptr}) {
+  Report(const TDropSettings& settings, QuietUserPort& user, std::unique_ptr<PdfReader> reader)
+      : user_(user)
+      , report_(settings, user, sink_, ReportReaders::standard())
+      , sources_(settings, {std::move(reader), nullptr, nullptr}) {
     report_.setDocumentSources(&sources_);
   }
   void run(const QString& file) {
     sink_.lines = 0;
+    // Header, property block, file block: 25 lines when the run completes.
     if (!report_.UpdateFileSummary(file) || sink_.lines != 25 || !user_.messages.isEmpty())
       giveUp("the report did not complete");
   }
-  static TDropSettings& settings() { return settings_; }
-  static QuietUserPort& user() { return user_; }
 
 private:
-  static inline TDropSettings settings_;
-  static inline QuietUserPort user_;
+  QuietUserPort& user_;
   CountingSink sink_;
   PropertyReport report_;
   ClaimedSources sources_;
@@ -164,7 +163,9 @@ int main(int argc, char* argv[]) {
   if (program.isEmpty())
     giveUp("pdfinfo (poppler-utils) is not on PATH");
 
-  Report viaPdfInfo(std::make_unique<PdfInfoReader>(program, Report::settings(), Report::user()));
+  TDropSettings settings;
+  QuietUserPort user;
+  Report viaPdfInfo(settings, user, std::make_unique<PdfInfoReader>(program, settings, user));
   const Timing first = timed([&] { viaPdfInfo.run(file); });
   std::printf("first pdfinfo report, with the question of its options: %.2f ms wall\n",
               first.wallMs);
@@ -173,7 +174,7 @@ int main(int argc, char* argv[]) {
       "report (pdfinfo):", [&] { viaPdfInfo.run(file); },
       "bare pdfinfo process:", [&] { barePdfInfo(program, file); });
 
-  Report viaLibrary(std::make_unique<PdfLibraryReader>(Report::settings()));
+  Report viaLibrary(settings, user, std::make_unique<PdfLibraryReader>(settings));
   compare(
       "report of a 200-page PDF through the library", rounds * 10,
       "report (library):", [&] { viaLibrary.run(file); },
