@@ -83,7 +83,7 @@ PdfInfoProcess::Outcome PdfInfoProcess::run(const QString& program, const QStrin
   }
   while (!TerminateState) {
     user.pumpEvents();
-    if (TerminateState)
+    if (TerminateState || process.state() == QProcess::NotRunning)
       break;
     if (now() > deadline) {
       process.kill();

@@ -243,7 +243,7 @@ TEST_F(PdfInfoReaderTest, CreditNamesTheReaderInUseAndItsVersion) {
   EXPECT_EQ(onPath.version, QStringLiteral(POPPLER_CPP_VERSION));
 }
 
-TEST_F(PdfInfoReaderTest, WithoutPdfInfoTheLibraryReadsAndIsCredited) {
+TEST_F(PdfInfoReaderTest, WithoutPdfInfoTheLibraryIsChosenAndCredited) {
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", QFile::encodeName(dir.mkdir(u"empty"_qs)));
   const std::unique_ptr<PdfReader> reader = standardPdfReader(settings, user);
