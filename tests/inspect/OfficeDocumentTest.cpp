@@ -1,8 +1,8 @@
+#include "office/OfficeDocument.h"
 #include "CompoundFileWriter.h"
 #include "OfficePackageWriter.h"
 #include "PropertySetWriter.h"
 #include "TempDir.h"
-#include "office/OfficeDocument.h"
 
 #include <QFile>
 #include <QTimeZone>
@@ -44,10 +44,10 @@ struct Sample {
 
 // One document of every form, written by a real office (tests/data/make-office-fixtures.sh).
 constexpr Sample Samples[] = {
-    {"sample.docx", OfficeApp::Word, true},        {"sample.docm", OfficeApp::Word, true},
-    {"sample.doc", OfficeApp::Word, false},        {"sample.xlsx", OfficeApp::Excel, true},
-    {"sample.xlsm", OfficeApp::Excel, true},       {"sample.xls", OfficeApp::Excel, false},
-    {"sample.pptx", OfficeApp::PowerPoint, true},  {"sample.pptm", OfficeApp::PowerPoint, true},
+    {"sample.docx", OfficeApp::Word, true},       {"sample.docm", OfficeApp::Word, true},
+    {"sample.doc", OfficeApp::Word, false},       {"sample.xlsx", OfficeApp::Excel, true},
+    {"sample.xlsm", OfficeApp::Excel, true},      {"sample.xls", OfficeApp::Excel, false},
+    {"sample.pptx", OfficeApp::PowerPoint, true}, {"sample.pptm", OfficeApp::PowerPoint, true},
 };
 
 TEST(OfficeDocumentTest, ReadsTheDocumentsAnOfficeWroteAsTheirOwnGroupOnly) {
@@ -97,9 +97,9 @@ QByteArray package(const std::function<void(OfficePackageWriter&)>& change) {
 }
 
 QByteArray utf16Core(const QString& title) {
-  const QString xml = QString::fromUtf8(OfficePackageWriter::coreXml(u"<dc:title>"_s + title +
-                                                                     u"</dc:title>"_s))
-                          .replace(u"UTF-8"_s, u"UTF-16"_s);
+  const QString xml =
+      QString::fromUtf8(OfficePackageWriter::coreXml(u"<dc:title>"_s + title + u"</dc:title>"_s))
+          .replace(u"UTF-8"_s, u"UTF-16"_s);
   QByteArray bytes("\xFF\xFE", 2);
   for (QChar c : xml)
     bytes.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));

@@ -63,7 +63,7 @@ ZipWriter OfficePackageWriter::writer() const {
   zip.add(QStringLiteral("_rels/.rels"), relsXml());
   if (withMainPart)
     zip.add(mainPart, "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/"
-                    "2006/main\"><w:body/></w:document>");
+                      "2006/main\"><w:body/></w:document>");
   if (!coreEntry.isEmpty())
     zip.add(coreEntry, core);
   if (!appEntry.isEmpty())

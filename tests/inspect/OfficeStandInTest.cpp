@@ -1,9 +1,9 @@
+#include "office/OfficeStandIn.h"
 #include "OfficePackageWriter.h"
 #include "ReportTestSupport.h"
 #include "ReportValues.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
-#include "office/OfficeStandIn.h"
 #include "office/OfficeValueText.h"
 
 #include <QFileInfo>
@@ -54,8 +54,7 @@ TEST_F(OfficeStandInTest, DatesTakeTheShortFormOfTheLocale) {
             u"2024/03/06 19:20"_s);
   EXPECT_EQ(officeDateText(saved, QLocale(QLocale::English, QLocale::UnitedStates)),
             u"3/6/24 7:20 PM"_s);
-  EXPECT_EQ(officeDateText(saved, QLocale(QLocale::German, QLocale::Germany)),
-            u"06.03.24 19:20"_s);
+  EXPECT_EQ(officeDateText(saved, QLocale(QLocale::German, QLocale::Germany)), u"06.03.24 19:20"_s);
   EXPECT_TRUE(officeDateText(QDateTime()).isEmpty());
 }
 
