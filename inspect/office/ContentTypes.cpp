@@ -19,13 +19,12 @@ QString packageContentType(const QByteArray& xml, const QString& partName) {
     if (reader.name() == u"Override" &&
         packagePartName(reader.attribute("PartName"_L1)).compare(partName, Qt::CaseInsensitive) ==
             0) {
-      const QString type = reader.attribute("ContentType"_L1);
-      reader.finish();
-      return type;
+      // The rest of the part cannot change the answer.
+      return reader.attribute("ContentType"_L1).toString();
     }
     if (byDefault.isEmpty() && !extension.isEmpty() && reader.name() == u"Default" &&
         reader.attribute("Extension"_L1).compare(extension, Qt::CaseInsensitive) == 0)
-      byDefault = reader.attribute("ContentType"_L1);
+      byDefault = reader.attribute("ContentType"_L1).toString();
     reader.skip();
   }
   reader.finish();

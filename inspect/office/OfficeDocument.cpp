@@ -1,20 +1,26 @@
 #include "OfficeDocument.h"
 
+#include "FileOps.h"
 #include "FormatError.h"
 #include "LegacyProperties.h"
+#include "NativePath.h"
 #include "OoxmlProperties.h"
 #include "ZipArchive.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
 constexpr char CompoundFileSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+// A document up to this size is read whole: one read instead of a seek and a
+// read per entry.
+constexpr qint64 WholeFileLimit = 4 * 1024 * 1024;
+
+const QByteArrayView CompoundFileStart(CompoundFileSignature, 8);
 
 bool isCompoundFile(QIODevice& device) {
-  return device.peek(8) == QByteArrayView(CompoundFileSignature, 8);
+  return device.peek(8) == CompoundFileStart;
 }
 
 // Both kinds refuse damage by throwing; either way the document is not opened.
@@ -29,8 +35,15 @@ template <typename Read> std::optional<OfficeProperties> opened(Read read) {
 } // namespace
 
 std::optional<OfficeProperties> readOfficeDocument(const QString& fileName, OfficeApp app) {
-  // Only a regular file: opening a FIFO or a device could block or never end.
-  if (!QFileInfo(fileName).isFile())
+  const QByteArray path = toNativePath(fileName);
+  std::string content;
+  const platform::Result read =
+      platform::readRegularFile(path.constData(), WholeFileLimit, content);
+  if (read.ok())
+    return readOfficeDocument(QByteArray(content.data(), static_cast<qsizetype>(content.size())),
+                              app);
+  // Only a regular file: anything else was refused without waiting on it.
+  if (read.error != std::errc::file_too_large)
     return std::nullopt;
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
@@ -42,10 +55,10 @@ std::optional<OfficeProperties> readOfficeDocument(const QString& fileName, Offi
 }
 
 std::optional<OfficeProperties> readOfficeDocument(const QByteArray& bytes, OfficeApp app) {
+  if (!bytes.startsWith(CompoundFileStart))
+    return opened([&] { return readOoxmlProperties(ZipArchive(bytes), app); });
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  if (isCompoundFile(buffer))
-    return opened([&] { return readLegacyProperties(buffer, app); });
-  return opened([&] { return readOoxmlProperties(ZipArchive(bytes), app); });
+  return opened([&] { return readLegacyProperties(buffer, app); });
 }

@@ -15,7 +15,7 @@ PackageRelationships::PackageRelationships(const QByteArray& xml) {
         reader.attribute("TargetMode"_L1).compare(u"External", Qt::CaseInsensitive) != 0) {
       const QString partName = packagePartName(reader.attribute("Target"_L1));
       if (!partName.isEmpty())
-        relationships_.append({reader.attribute("Type"_L1), partName});
+        relationships_.append({reader.attribute("Type"_L1).toString(), partName});
     }
     reader.skip();
   }

@@ -17,13 +17,29 @@ bool hasScheme(QStringView reference) {
   return false;
 }
 
+// Most references are plain paths that need no resolving.
+bool isPlain(QStringView reference) {
+  QChar previous = u'/';
+  for (QChar c : reference) {
+    if (c == u'%' || c == u'#' || (c == u'.' && previous == u'/') ||
+        (c == u'/' && previous == u'/'))
+      return false;
+    previous = c;
+  }
+  return previous != u'/';
+}
+
 } // namespace
 
 QString packagePartName(QStringView reference) {
+  if (reference.startsWith(u'/') && isPlain(reference.sliced(1)))
+    return reference.sliced(1).toString();
   const qsizetype end = reference.indexOf(u'#');
   reference = reference.first(end < 0 ? reference.size() : end);
   if (reference.isEmpty() || hasScheme(reference))
     return QString();
+  if (isPlain(reference))
+    return reference.toString();
   const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(reference.toUtf8()));
   QList<QStringView> segments;
   for (QStringView segment : QStringView(decoded).split(u'/')) {

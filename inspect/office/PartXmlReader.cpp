@@ -2,8 +2,25 @@
 
 #include "FormatError.h"
 
+namespace {
+
+thread_local QXmlStreamReader sharedParser;
+thread_local bool parserInUse = false;
+
+} // namespace
+
 PartXmlReader::PartXmlReader(const QByteArray& xml)
-    : xml_(xml) {}
+    : xml_(sharedParser) {
+  Q_ASSERT(!parserInUse);
+  parserInUse = true;
+  xml_.clear();
+  xml_.addData(xml);
+}
+
+PartXmlReader::~PartXmlReader() {
+  xml_.clear();
+  parserInUse = false;
+}
 
 bool PartXmlReader::nextChild() {
   while (!xml_.atEnd()) {
@@ -34,8 +51,8 @@ void PartXmlReader::finish() {
   check();
 }
 
-QString PartXmlReader::attribute(QLatin1StringView name) const {
-  return xml_.attributes().value(name).toString();
+QStringView PartXmlReader::attribute(QLatin1StringView name) const {
+  return xml_.attributes().value(name);
 }
 
 QXmlStreamReader::TokenType PartXmlReader::advance() {

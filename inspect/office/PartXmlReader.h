@@ -8,9 +8,15 @@
 // Walks the elements of one XML part of a package, for untrusted input.
 // Document packages carry no DTD: one (and with it any entity declaration)
 // ends the read like XML that is not well-formed, by throwing FormatError.
+// Parts are read one after another: the walkers of a thread share one parser,
+// which costs more to set up than a small part costs to read, so only one
+// walker may live at a time.
 class PartXmlReader {
 public:
   explicit PartXmlReader(const QByteArray& xml);
+  ~PartXmlReader();
+  PartXmlReader(const PartXmlReader&) = delete;
+  PartXmlReader& operator=(const PartXmlReader&) = delete;
 
   // Moves to the next child element of the current one (the first call: to
   // the root element); false when the current element ends instead.
@@ -26,11 +32,12 @@ public:
 
   QStringView name() const { return xml_.name(); }
   QStringView namespaceUri() const { return xml_.namespaceUri(); }
-  QString attribute(QLatin1StringView name) const;
+  // Valid until the reader moves on.
+  QStringView attribute(QLatin1StringView name) const;
 
 private:
   QXmlStreamReader::TokenType advance();
   void check() const;
 
-  QXmlStreamReader xml_;
+  QXmlStreamReader& xml_;
 };
