@@ -9,9 +9,9 @@ struct TDropSettings;
 
 // Answers the built-in document properties of spreadsheets, text documents
 // and presentations from the files themselves, without any office
-// application. After the report of a spreadsheet, with OpExcel_Flg on, the
-// file is shown to the user in the desktop's default application, when one
-// was given (the command line gives none). The file is never written.
+// application. Once a spreadsheet is read, with OpExcel_Flg on, the file is
+// shown to the user in the desktop's default application, when one was given
+// (the command line gives none). The file is never written.
 class OfficeStandIn : public OfficeReader {
 public:
   using OpenInDesktop = std::function<void(const QString& fileName)>;
