@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 namespace {
@@ -373,10 +375,34 @@ TEST(OfficeDocumentTest, ALegacyDocumentOpensByItsMainStreamWhateverItsSummaries
   }
 }
 
-TEST(OfficeDocumentTest, OnlyARegularFileIsOpened) {
+TEST(OfficeDocumentTest, OnlyARegularFileIsOpenedAndALargeOneToo) {
   TempDir dir;
   EXPECT_FALSE(readOfficeDocument(dir.path(), OfficeApp::Word));
   EXPECT_FALSE(readOfficeDocument(dir.file(u"gone.docx"_s), OfficeApp::Word));
+  // A FIFO without a writer must not hold the report up.
+  const QString fifo = dir.file(u"pipe.docx"_s);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_FALSE(readOfficeDocument(fifo, OfficeApp::Word));
+
+  // Documents beyond what is read whole in one go are read from the file.
+  const QByteArray media(5 << 20, 'm');
+  const QString package = dir.write(
+      u"large.docx"_s,
+      OfficePackageWriter().writer().add(u"word/media/m.bin"_s, media, ZipWriter::Stored).build());
+  const auto fromPackage = readOfficeDocument(package, OfficeApp::Word);
+  ASSERT_TRUE(fromPackage);
+  EXPECT_EQ(fromPackage->title, u"Title T"_s);
+
+  PropertySetWriter summary;
+  summary.section(Fmtid::Summary).text8(2, "Large");
+  const QString legacy =
+      dir.write(u"large.doc"_s, CompoundFileWriter()
+                                    .addStream(u"WordDocument"_s, media)
+                                    .addStream(u"\005SummaryInformation"_s, summary.stream())
+                                    .build());
+  const auto fromLegacy = readOfficeDocument(legacy, OfficeApp::Word);
+  ASSERT_TRUE(fromLegacy);
+  EXPECT_EQ(fromLegacy->title, u"Large"_s);
 }
 
 } // namespace
