@@ -18,10 +18,11 @@ constexpr uint64_t UnixEpochInFileTime = 116'444'736'000'000'000;
 const QUuid SummaryInformation(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}");
 const QUuid DocSummaryInformation(u"{D5CDD502-2E9C-101B-9397-08002B2CF9AE}");
 
-std::optional<PropertySet> readSet(const CompoundFile& storage, const QUuid& fmtid) {
+std::optional<PropertySet> readSet(const CompoundFile& storage, const QUuid& fmtid,
+                                   int ansiCodePage) {
   try {
     const auto stream = storage.readRootStream(propertySetStreamName(fmtid), MaxPropertySetStream);
-    return stream ? PropertySet::fromStream(*stream, fmtid) : std::nullopt;
+    return stream ? PropertySet::fromStream(*stream, fmtid, ansiCodePage) : std::nullopt;
   } catch (const FormatError&) {
     return std::nullopt;
   }
@@ -76,7 +77,8 @@ void readDocumentSummary(const PropertySet& set, OfficeProperties& properties) {
 
 } // namespace
 
-std::optional<OfficeProperties> readLegacyProperties(QIODevice& device, OfficeApp app) {
+std::optional<OfficeProperties> readLegacyProperties(QIODevice& device, OfficeApp app,
+                                                     int ansiCodePage) {
   CompoundFile storage(device);
   const QStringList mainStreams = legacyMainStreams(app);
   storage.preloadRootEntries(mainStreams +
@@ -89,9 +91,9 @@ std::optional<OfficeProperties> readLegacyProperties(QIODevice& device, OfficeAp
     return std::nullopt;
 
   OfficeProperties properties;
-  if (const auto set = readSet(storage, SummaryInformation))
+  if (const auto set = readSet(storage, SummaryInformation, ansiCodePage))
     readSummary(*set, properties);
-  if (const auto set = readSet(storage, DocSummaryInformation))
+  if (const auto set = readSet(storage, DocSummaryInformation, ansiCodePage))
     readDocumentSummary(*set, properties);
   return properties;
 }

@@ -34,14 +34,15 @@ template <typename Read> std::optional<OfficeProperties> opened(Read read) {
 
 } // namespace
 
-std::optional<OfficeProperties> readOfficeDocument(const QString& fileName, OfficeApp app) {
+std::optional<OfficeProperties> readOfficeDocument(const QString& fileName, OfficeApp app,
+                                                   int ansiCodePage) {
   const QByteArray path = toNativePath(fileName);
   std::string content;
   const platform::Result read =
       platform::readRegularFile(path.constData(), WholeFileLimit, content);
   if (read.ok())
     return readOfficeDocument(QByteArray(content.data(), static_cast<qsizetype>(content.size())),
-                              app);
+                              app, ansiCodePage);
   // Only a regular file: anything else was refused without waiting on it.
   if (read.error != std::errc::file_too_large)
     return std::nullopt;
@@ -49,16 +50,17 @@ std::optional<OfficeProperties> readOfficeDocument(const QString& fileName, Offi
   if (!file.open(QIODevice::ReadOnly))
     return std::nullopt;
   if (isCompoundFile(file))
-    return opened([&] { return readLegacyProperties(file, app); });
+    return opened([&] { return readLegacyProperties(file, app, ansiCodePage); });
   file.close();
   return opened([&] { return readOoxmlProperties(ZipArchive(fileName), app); });
 }
 
-std::optional<OfficeProperties> readOfficeDocument(const QByteArray& bytes, OfficeApp app) {
+std::optional<OfficeProperties> readOfficeDocument(const QByteArray& bytes, OfficeApp app,
+                                                   int ansiCodePage) {
   if (!bytes.startsWith(CompoundFileStart))
     return opened([&] { return readOoxmlProperties(ZipArchive(bytes), app); });
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
-  return opened([&] { return readLegacyProperties(buffer, app); });
+  return opened([&] { return readLegacyProperties(buffer, app, ansiCodePage); });
 }

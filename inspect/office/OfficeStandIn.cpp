@@ -1,5 +1,6 @@
 #include "OfficeStandIn.h"
 
+#include "AnsiCodePage.h"
 #include "OfficeDocument.h"
 #include "OfficeValueText.h"
 #include "TDropSettings.h"
@@ -25,8 +26,9 @@ bool OfficeStandIn::ReadPowerPointProperties(const QString& fileName, ReportValu
   return read(OfficeApp::PowerPoint, fileName, values);
 }
 
-bool OfficeStandIn::read(OfficeApp app, const QString& fileName, ReportValues& values) {
-  const std::optional<OfficeProperties> properties = readOfficeDocument(fileName, app);
+bool OfficeStandIn::read(OfficeApp app, const QString& fileName, ReportValues& values) const {
+  const std::optional<OfficeProperties> properties =
+      readOfficeDocument(fileName, app, ansiCodePage(settings_.LangNum));
   if (properties)
     fillReportValues(*properties, values);
   return properties.has_value();

@@ -23,7 +23,7 @@ public:
   bool ReadPowerPointProperties(const QString& fileName, ReportValues& values) override;
 
 private:
-  static bool read(OfficeApp app, const QString& fileName, ReportValues& values);
+  bool read(OfficeApp app, const QString& fileName, ReportValues& values) const;
 
   const TDropSettings& settings_;
   OpenInDesktop openInDesktop_;

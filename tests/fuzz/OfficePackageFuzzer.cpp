@@ -8,6 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   for (OfficeApp app : {OfficeApp::Excel, OfficeApp::Word, OfficeApp::PowerPoint})
-    readOfficeDocument(bytes, app);
+    readOfficeDocument(bytes, app, 1252);
   return 0;
 }

@@ -16,6 +16,8 @@
 namespace {
 
 using namespace Qt::StringLiterals;
+// 8-bit text that declares no code page is read as Western text.
+constexpr int kWestern = 1252;
 
 QDateTime utc(const char* iso) {
   return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC();
@@ -55,7 +57,7 @@ constexpr Sample Samples[] = {
 TEST(OfficeDocumentTest, ReadsTheDocumentsAnOfficeWroteAsTheirOwnGroupOnly) {
   for (const Sample& s : Samples) {
     SCOPED_TRACE(s.file);
-    const auto properties = readOfficeDocument(sample(s.file), s.app);
+    const auto properties = readOfficeDocument(sample(s.file), s.app, kWestern);
     ASSERT_TRUE(properties);
     EXPECT_EQ(properties->title, u"「秘」企画書"_s);
     EXPECT_EQ(properties->subject, u"新製品の計画"_s);
@@ -75,7 +77,8 @@ TEST(OfficeDocumentTest, ReadsTheDocumentsAnOfficeWroteAsTheirOwnGroupOnly) {
 
     for (OfficeApp other : {OfficeApp::Excel, OfficeApp::Word, OfficeApp::PowerPoint})
       if (other != s.app) {
-        EXPECT_FALSE(readOfficeDocument(sample(s.file), other)) << "as " << appName(other);
+        EXPECT_FALSE(readOfficeDocument(sample(s.file), other, kWestern))
+            << "as " << appName(other);
       }
   }
 }
@@ -241,17 +244,19 @@ TEST(OfficeDocumentTest, OpensSoundPackagesAndRefusesDamagedOrHostileOnes) {
     SCOPED_TRACE(c.name);
     const QByteArray bytes = c.bytes();
     const QString path = dir.write(u"case.docx"_s, bytes);
-    const auto properties = readOfficeDocument(path, OfficeApp::Word);
+    const auto properties = readOfficeDocument(path, OfficeApp::Word, kWestern);
     ASSERT_EQ(properties.has_value(), c.title.has_value());
     if (properties) {
       EXPECT_EQ(properties->title, *c.title);
     }
-    EXPECT_EQ(readOfficeDocument(bytes, OfficeApp::Word).has_value(), c.title.has_value());
+    EXPECT_EQ(readOfficeDocument(bytes, OfficeApp::Word, kWestern).has_value(),
+              c.title.has_value());
   }
 }
 
 TEST(OfficeDocumentTest, MapsEveryPropertyOfAPackage) {
-  const auto properties = readOfficeDocument(OfficePackageWriter().build(), OfficeApp::Word);
+  const auto properties =
+      readOfficeDocument(OfficePackageWriter().build(), OfficeApp::Word, kWestern);
   ASSERT_TRUE(properties);
   EXPECT_EQ(properties->title, u"Title T"_s);
   EXPECT_EQ(properties->subject, u"Subject S"_s);
@@ -272,7 +277,7 @@ TEST(OfficeDocumentTest, APackageWithoutApplicationPropertiesGivesTheCoreOnes) {
   OfficePackageWriter writer;
   writer.appTarget.clear();
   writer.appEntry.clear();
-  const auto properties = readOfficeDocument(writer.build(), OfficeApp::Word);
+  const auto properties = readOfficeDocument(writer.build(), OfficeApp::Word, kWestern);
   ASSERT_TRUE(properties);
   EXPECT_EQ(properties->author, u"Author A"_s);
   EXPECT_TRUE(properties->applicationName.isEmpty());
@@ -284,7 +289,7 @@ TEST(OfficeDocumentTest, DatesTheDocumentDoesNotCarryStayInvalid) {
   OfficePackageWriter writer;
   writer.core = OfficePackageWriter::coreXml(
       u"<dc:title>t</dc:title><dcterms:modified>yesterday</dcterms:modified>"_s);
-  const auto properties = readOfficeDocument(writer.build(), OfficeApp::Word);
+  const auto properties = readOfficeDocument(writer.build(), OfficeApp::Word, kWestern);
   ASSERT_TRUE(properties);
   EXPECT_FALSE(properties->creationDate.isValid());
   EXPECT_FALSE(properties->lastSaveTime.isValid());
@@ -324,7 +329,7 @@ TEST(OfficeDocumentTest, ReadsTheSummariesOfLegacyDocuments) {
       .wide(18, u"Microsoft Excel"_s);
 
   const auto properties =
-      readOfficeDocument(legacyDocument(u"Book"_s, summary.stream()), OfficeApp::Excel);
+      readOfficeDocument(legacyDocument(u"Book"_s, summary.stream()), OfficeApp::Excel, kWestern);
   ASSERT_TRUE(properties);
   EXPECT_EQ(properties->title, u"「秘」"_s);
   EXPECT_EQ(properties->subject, u"Subject S"_s);
@@ -339,6 +344,19 @@ TEST(OfficeDocumentTest, ReadsTheSummariesOfLegacyDocuments) {
   EXPECT_EQ(properties->manager, u"Manager M"_s);
   EXPECT_EQ(properties->creationDate, utc("2024-03-05T00:05:00Z"));
   EXPECT_FALSE(properties->lastSaveTime.isValid());
+}
+
+TEST(OfficeDocumentTest, LegacyTextWithoutACodePageIsReadInTheAnsiCodePage) {
+  PropertySetWriter summary;
+  summary.section(Fmtid::Summary, -1)
+      .text8(2, "\x81\x75\x94\xe9\x81\x76"); // 「秘」 in code page 932
+  const QByteArray document = legacyDocument(u"WordDocument"_s, summary.stream());
+
+  const auto japanese = readOfficeDocument(document, OfficeApp::Word, 932);
+  const auto western = readOfficeDocument(document, OfficeApp::Word, kWestern);
+  ASSERT_TRUE(japanese && western);
+  EXPECT_EQ(japanese->title, u"「秘」"_s);
+  EXPECT_EQ(western->title, u"\u0081u\u201d\u00e9\u0081v"_s);
 }
 
 TEST(OfficeDocumentTest, ALegacyDocumentOpensByItsMainStreamWhateverItsSummaries) {
@@ -367,7 +385,7 @@ TEST(OfficeDocumentTest, ALegacyDocumentOpensByItsMainStreamWhateverItsSummaries
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto properties = readOfficeDocument(c.bytes, c.app);
+    const auto properties = readOfficeDocument(c.bytes, c.app, kWestern);
     ASSERT_EQ(properties.has_value(), c.title.has_value());
     if (properties) {
       EXPECT_EQ(properties->title, *c.title);
@@ -377,19 +395,19 @@ TEST(OfficeDocumentTest, ALegacyDocumentOpensByItsMainStreamWhateverItsSummaries
 
 TEST(OfficeDocumentTest, OnlyARegularFileIsOpenedAndALargeOneToo) {
   TempDir dir;
-  EXPECT_FALSE(readOfficeDocument(dir.path(), OfficeApp::Word));
-  EXPECT_FALSE(readOfficeDocument(dir.file(u"gone.docx"_s), OfficeApp::Word));
+  EXPECT_FALSE(readOfficeDocument(dir.path(), OfficeApp::Word, kWestern));
+  EXPECT_FALSE(readOfficeDocument(dir.file(u"gone.docx"_s), OfficeApp::Word, kWestern));
   // A FIFO without a writer must not hold the report up.
   const QString fifo = dir.file(u"pipe.docx"_s);
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  EXPECT_FALSE(readOfficeDocument(fifo, OfficeApp::Word));
+  EXPECT_FALSE(readOfficeDocument(fifo, OfficeApp::Word, kWestern));
 
   // Documents beyond what is read whole in one go are read from the file.
   const QByteArray media(5 << 20, 'm');
   const QString package = dir.write(
       u"large.docx"_s,
       OfficePackageWriter().writer().add(u"word/media/m.bin"_s, media, ZipWriter::Stored).build());
-  const auto fromPackage = readOfficeDocument(package, OfficeApp::Word);
+  const auto fromPackage = readOfficeDocument(package, OfficeApp::Word, kWestern);
   ASSERT_TRUE(fromPackage);
   EXPECT_EQ(fromPackage->title, u"Title T"_s);
 
@@ -400,7 +418,7 @@ TEST(OfficeDocumentTest, OnlyARegularFileIsOpenedAndALargeOneToo) {
                                     .addStream(u"WordDocument"_s, media)
                                     .addStream(u"\005SummaryInformation"_s, summary.stream())
                                     .build());
-  const auto fromLegacy = readOfficeDocument(legacy, OfficeApp::Word);
+  const auto fromLegacy = readOfficeDocument(legacy, OfficeApp::Word, kWestern);
   ASSERT_TRUE(fromLegacy);
   EXPECT_EQ(fromLegacy->title, u"Large"_s);
 }
