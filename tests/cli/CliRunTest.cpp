@@ -217,7 +217,7 @@ TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
 // The Office documents of tests/data/office, written by a real office, in
 // a fixed zone nine hours east of UTC.
 TEST_F(CliRun, ReportsOfficeDocumentsInBothLanguagesWithTheLocaleDates) {
-  const QString data = qEnvironmentVariable("TESSALY_TEST_DATA") + QStringLiteral("/office/");
+  const QString data = QStringLiteral(TESSALY_TEST_DATA) + QStringLiteral("/office/");
   const QStringList forms{QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("xlsm"),
                           QStringLiteral("docx"), QStringLiteral("doc"), QStringLiteral("docm"),
                           QStringLiteral("pptx"), QStringLiteral("pptm")};

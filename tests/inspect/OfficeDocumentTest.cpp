@@ -24,7 +24,7 @@ QDateTime utc(const char* iso) {
 }
 
 QString sample(const char* name) {
-  return qEnvironmentVariable("TESSALY_TEST_DATA") + u"/office/"_s + QString::fromLatin1(name);
+  return QStringLiteral(TESSALY_TEST_DATA) + u"/office/"_s + QString::fromLatin1(name);
 }
 
 const char* appName(OfficeApp app) {

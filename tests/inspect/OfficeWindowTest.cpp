@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 const auto* const zone = ::testing::AddGlobalTestEnvironment(new FixedZone);
 
 QString sample(const QString& name) {
-  return qEnvironmentVariable("TESSALY_TEST_DATA") + u"/office/"_s + name;
+  return QStringLiteral(TESSALY_TEST_DATA) + u"/office/"_s + name;
 }
 
 } // namespace
