@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
   std::printf("  an office per document:  %8.0f ms (%.0f ms a document)\n", cold.wallMs,
               cold.wallMs / Documents);
   std::printf("  ratio:                   %8.1fx\n", cold.wallMs / warm.wallMs);
-  std::printf("peak memory: this process %.0f MB, largest office %.0f MB\n",
-              maxRssMb(RUSAGE_SELF), maxRssMb(RUSAGE_CHILDREN));
+  std::printf("peak memory: this process %.0f MB, largest office %.0f MB\n", maxRssMb(RUSAGE_SELF),
+              maxRssMb(RUSAGE_CHILDREN));
   return 0;
 }

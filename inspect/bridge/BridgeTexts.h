@@ -15,8 +15,9 @@ inline constexpr BilingualText kNoOfficeProgram{u"soffice が PATH にありま�
                                                 u"soffice is not on the PATH"};
 inline constexpr BilingualText kProgramFailed{u"soffice を実行できません：%1",
                                               u"soffice cannot be run: %1"};
-inline constexpr BilingualText kEndedWhileStarting{u"soffice が起動中に終了しました（終了コード %1）",
-                                                   u"soffice ended while starting (exit code %1)"};
+inline constexpr BilingualText kEndedWhileStarting{
+    u"soffice が起動中に終了しました（終了コード %1）",
+    u"soffice ended while starting (exit code %1)"};
 inline constexpr BilingualText kNoAnswer{u"soffice が %1 秒以内に応答しませんでした",
                                          u"soffice did not answer within %1 seconds"};
 inline constexpr BilingualText kNoRuntime{u"UNO ランタイムを初期化できません：%1",
@@ -27,8 +28,9 @@ inline constexpr BilingualText kNoProfile{u"作業フォルダーを作成でき
 // Why a document could not be read; the reason line of the run's error.
 inline constexpr BilingualText kNotAFile{u"通常のファイルではありません",
                                          u"It is not a regular file"};
-inline constexpr BilingualText kNotLoaded{u"オフィスがファイルを開けませんでした：%1",
-                                          u"The office could not open the file: %1"};
+// The office's own words, when it gives any, follow on a line of their own.
+inline constexpr BilingualText kNotLoaded{u"オフィスがファイルを開けませんでした",
+                                          u"The office could not open the file"};
 inline constexpr BilingualText kNotASpreadsheet{
     u"表計算ドキュメントではありません（オフィスは %1 として読み込みました）",
     u"It is not a spreadsheet (the office read it as %1)"};

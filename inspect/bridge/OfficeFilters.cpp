@@ -7,9 +7,9 @@ namespace {
 
 // Import filters by their names in the office's filter configuration.
 constexpr std::array<const char16_t*, 17> kSpreadsheetFilters{
-    u"calc8",                            // OpenDocument
-    u"calc8_template",                   //
-    u"StarOffice XML (Calc)",            // OpenDocument's forerunner
+    u"calc8",                 // OpenDocument
+    u"calc8_template",        //
+    u"StarOffice XML (Calc)", // OpenDocument's forerunner
     u"calc_StarOffice_XML_Calc_Template",
     u"Calc MS Excel 2007 XML",           // .xlsx
     u"Calc MS Excel 2007 XML Template",  //
@@ -45,9 +45,8 @@ constexpr std::array<const char16_t*, 14> kTextFilters{
 
 template <size_t N>
 bool listed(const std::array<const char16_t*, N>& names, const QString& filterName) {
-  return std::any_of(names.begin(), names.end(), [&](const char16_t* name) {
-    return filterName == QStringView(name);
-  });
+  return std::any_of(names.begin(), names.end(),
+                     [&](const char16_t* name) { return filterName == QStringView(name); });
 }
 
 } // namespace

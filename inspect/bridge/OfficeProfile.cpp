@@ -12,9 +12,8 @@ OfficeProfile::~OfficeProfile() = default;
 bool OfficeProfile::acquire(QString& problem) {
   if (acquired())
     return true;
-  const QString base =
-      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-      QStringLiteral("/tessaly");
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                       QStringLiteral("/tessaly");
   if (!QDir().mkpath(base)) {
     problem = base;
     return false;

@@ -2,12 +2,11 @@
 
 #include <QRegularExpression>
 
-QString OfficeValueText::date(int year, int month, int day, int hours, int minutes,
-                              int seconds) {
+QString OfficeValueText::date(int year, int month, int day, int hours, int minutes, int seconds) {
   if (year == 0 && month == 0 && day == 0 && hours == 0 && minutes == 0 && seconds == 0)
     return QString();
-  return QString::asprintf("%4.4d/%2.2d/%2.2d %2.2d:%2.2d:%2.2d", year, month, day, hours,
-                           minutes, seconds);
+  return QString::asprintf("%4.4d/%2.2d/%2.2d %2.2d:%2.2d:%2.2d", year, month, day, hours, minutes,
+                           seconds);
 }
 
 QString OfficeValueText::joined(const QStringList& items) {

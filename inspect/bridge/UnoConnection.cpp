@@ -41,8 +41,8 @@ rtl::OUString toOUString(const QString& text) {
 }
 
 rtl::OUString programUrl() {
-  return toOUString(QUrl::fromLocalFile(QStringLiteral(TESSALY_OFFICE_PROGRAM_DIR))
-                        .toString(QUrl::FullyEncoded));
+  return toOUString(
+      QUrl::fromLocalFile(QStringLiteral(TESSALY_OFFICE_PROGRAM_DIR)).toString(QUrl::FullyEncoded));
 }
 
 // This process's UNO runtime: the office's type libraries (the interfaces
@@ -69,7 +69,8 @@ css::uno::Sequence<css::beans::PropertyValue> loadArguments() {
   a[2] = argument("MacroExecutionMode",
                   css::uno::Any(sal_Int16(css::document::MacroExecMode::NEVER_EXECUTE)));
   // Links to other files or the network are never followed.
-  a[3] = argument("UpdateDocMode", css::uno::Any(sal_Int16(css::document::UpdateDocMode::NO_UPDATE)));
+  a[3] =
+      argument("UpdateDocMode", css::uno::Any(sal_Int16(css::document::UpdateDocMode::NO_UPDATE)));
   // Nor is the file remembered among recent documents.
   a[4] = argument("PickListEntry", css::uno::Any(false));
   return args;
@@ -199,8 +200,8 @@ OfficeReadResult UnoConnection::read(const QString& url, ExtensionGroup group) {
   using Outcome = OfficeReadResult::Outcome;
   OfficeReadResult result;
   try {
-    const Reference<css::lang::XComponent> document = remote_->desktop->loadComponentFromURL(
-        toOUString(url), "_blank", 0, loadArguments());
+    const Reference<css::lang::XComponent> document =
+        remote_->desktop->loadComponentFromURL(toOUString(url), "_blank", 0, loadArguments());
     if (!document.is())
       return {Outcome::NotLoaded, QString(), {}};
     DocumentCloser closer(document);

@@ -15,8 +15,7 @@
 
 namespace T = BridgeTexts;
 
-UnoOfficeBridge::UnoOfficeBridge(const TDropSettings& settings, UserPort& user,
-                                 OfficeLimits limits)
+UnoOfficeBridge::UnoOfficeBridge(const TDropSettings& settings, UserPort& user, OfficeLimits limits)
     : settings_(settings)
     , user_(user)
     , limits_(limits)
@@ -32,8 +31,7 @@ void UnoOfficeBridge::ReadWriterProperties(const QString& fileName, ReportValues
   read(ExtensionGroup::TextDocument, fileName, values);
 }
 
-void UnoOfficeBridge::read(ExtensionGroup group, const QString& fileName,
-                           ReportValues& values) {
+void UnoOfficeBridge::read(ExtensionGroup group, const QString& fileName, ReportValues& values) {
   const int lang = settings_.LangNum;
   // A folder or a pipe named like a document would only keep the office busy.
   const QFileInfo file(fileName);
@@ -58,19 +56,21 @@ void UnoOfficeBridge::read(ExtensionGroup group, const QString& fileName,
     values = result.values;
     return;
   case Outcome::NotLoaded:
-    readFailed(fileName, T::kNotLoaded.in(lang).arg(result.detail));
+    readFailed(fileName, result.detail.isEmpty() ? T::kNotLoaded.in(lang)
+                                                 : T::kNotLoaded.in(lang) + u'\n' + result.detail);
   case Outcome::WrongKind:
-    readFailed(fileName, (group == ExtensionGroup::Spreadsheet ? T::kNotASpreadsheet
-                                                               : T::kNotATextDocument)
-                             .in(lang)
-                             .arg(result.detail));
+    readFailed(fileName,
+               (group == ExtensionGroup::Spreadsheet ? T::kNotASpreadsheet : T::kNotATextDocument)
+                   .in(lang)
+                   .arg(result.detail));
   case Outcome::PropertyFailed:
     readFailed(fileName, T::kPropertyFailed.in(lang).arg(result.detail));
   case Outcome::ConnectionLost:
     readFailed(fileName, T::kOfficeEnded.in(lang));
   case Outcome::TimedOut:
-    readFailed(fileName, T::kLoadTimedOut.in(lang).arg(
-                             std::chrono::duration_cast<std::chrono::seconds>(limits_.load).count()));
+    readFailed(fileName,
+               T::kLoadTimedOut.in(lang).arg(
+                   std::chrono::duration_cast<std::chrono::seconds>(limits_.load).count()));
   }
 }
 

@@ -50,8 +50,9 @@ protected:
     auto office = std::make_unique<UnopenedStandIn>();
     standIn = office.get();
     sources = std::make_unique<ClaimedSources>(
-        settings, ClaimedSources::Readers{nullptr, std::move(office),
-                                          std::make_unique<BorrowedBridge>(SharedOffice::bridge())});
+        settings,
+        ClaimedSources::Readers{nullptr, std::move(office),
+                                std::make_unique<BorrowedBridge>(SharedOffice::bridge())});
     report.setDocumentSources(sources.get());
   }
 
@@ -95,7 +96,8 @@ TEST_F(OfficeBridgeTest, OpenDocumentFilesReportEveryValueAndStayUntouched) {
     QString statistics;
   };
   const Row rows[] = {
-      {"office/properties.ods", "plan.ods", QStringLiteral("TableCount=1,ObjectCount=0,CellCount=1")},
+      {"office/properties.ods", "plan.ods",
+       QStringLiteral("TableCount=1,ObjectCount=0,CellCount=1")},
       {"office/properties.odt", "plan.odt",
        QStringLiteral("PageCount=1,TableCount=0,ImageCount=0,ObjectCount=0,ParagraphCount=1,"
                       "WordCount=1,CharacterCount=6,NonWhitespaceCharacterCount=6")},
@@ -110,7 +112,8 @@ TEST_F(OfficeBridgeTest, OpenDocumentFilesReportEveryValueAndStayUntouched) {
     EXPECT_TRUE(report.UpdateFileSummary(file).has_value());
 
     EXPECT_EQ(linesBeforeFileBlock(),
-              QStringList({QString(49, u'*'), QStringLiteral("ファイル名：") + QString::fromUtf8(row.name),
+              QStringList({QString(49, u'*'),
+                           QStringLiteral("ファイル名：") + QString::fromUtf8(row.name),
                            QString(49, u'*')}) +
                   propertyBlock(row.statistics));
     EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'\n').toStdString();
@@ -132,8 +135,9 @@ TEST_F(OfficeBridgeTest, OneOfficeReadsDocumentAfterDocumentWhateverTheirNames) 
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     sink.lines.clear();
-    const QString fixture = name.toUpper().endsWith(u"ODT") ? QStringLiteral("office/properties.odt")
-                                                             : QStringLiteral("office/properties.ods");
+    const QString fixture = name.toUpper().endsWith(u"ODT")
+                                ? QStringLiteral("office/properties.odt")
+                                : QStringLiteral("office/properties.ods");
     ASSERT_TRUE(report.UpdateFileSummary(copy(fixture, name)).has_value())
         << user.errors.join(u'\n').toStdString();
     EXPECT_TRUE(sink.lines.contains(QStringLiteral("  タイトル： 「秘」企画書")));
@@ -160,8 +164,9 @@ TEST_F(OfficeBridgeTest, DocumentsTheStandInCouldNotOpenGoToTheOffice) {
     SCOPED_TRACE(row.name);
     sink.lines.clear();
     standIn->calls.clear();
-    EXPECT_TRUE(report.UpdateFileSummary(copy(QString::fromLatin1(row.fixture),
-                                              QString::fromLatin1(row.name)))
+    EXPECT_TRUE(report
+                    .UpdateFileSummary(
+                        copy(QString::fromLatin1(row.fixture), QString::fromLatin1(row.name)))
                     .has_value())
         << user.errors.join(u'\n').toStdString();
     EXPECT_EQ(standIn->calls, QStringList{QString::fromLatin1(row.standInStep)});
@@ -177,7 +182,9 @@ TEST_F(OfficeBridgeTest, FilesTheOfficeMustNotReportOnEndTheRunWithTheReason) {
     QString reason;
   };
   auto fixture = [](const char* from, const char* name) {
-    return [=](TempDir& d) { return copyOf(QString::fromLatin1(from), d.file(QString::fromLatin1(name))); };
+    return [=](TempDir& d) {
+      return copyOf(QString::fromLatin1(from), d.file(QString::fromLatin1(name)));
+    };
   };
   QByteArray noise(4096, '\0');
   for (int i = 0; i < noise.size(); ++i)
@@ -188,14 +195,23 @@ TEST_F(OfficeBridgeTest, FilesTheOfficeMustNotReportOnEndTheRunWithTheReason) {
       {"sheet.odt", fixture("office/properties.ods", "sheet.odt"),
        QStringLiteral("文書ドキュメントではありません（オフィスは calc8 として読み込みました）")},
       {"text.ods", fixture("office/properties.odt", "text.ods"),
-       QStringLiteral("表計算ドキュメントではありません（オフィスは writer8 として読み込みました）")},
+       QStringLiteral(
+           "表計算ドキュメントではありません（オフィスは writer8 として読み込みました）")},
+      {"truncated.odt",
+       [](TempDir& d) {
+         QFile whole(testData(QStringLiteral("office/properties.odt")));
+         whole.open(QIODevice::ReadOnly);
+         return d.write(QStringLiteral("truncated.odt"), whole.read(3000));
+       },
+       QStringLiteral("オフィスがファイルを開けませんでした")},
       {"folder.odt", [](TempDir& d) { return d.mkdir(QStringLiteral("folder.odt")); },
        QStringLiteral("通常のファイルではありません")},
       {"gone.ods", [](TempDir& d) { return d.file(QStringLiteral("gone.ods")); },
        QStringLiteral("ファイルがありません")},
   };
-  ASSERT_TRUE(report.UpdateFileSummary(copy(QStringLiteral("office/properties.odt"),
-                                             QStringLiteral("plan.odt")))
+  ASSERT_TRUE(report
+                  .UpdateFileSummary(
+                      copy(QStringLiteral("office/properties.odt"), QStringLiteral("plan.odt")))
                   .has_value());
   const QList<qint64> offices = officesOf(self());
   for (const Row& row : rows) {
@@ -207,9 +223,8 @@ TEST_F(OfficeBridgeTest, FilesTheOfficeMustNotReportOnEndTheRunWithTheReason) {
     EXPECT_FALSE(report.UpdateFileSummary(file).has_value());
 
     EXPECT_EQ(sink.lines.size(), 3);
-    EXPECT_EQ(user.errors,
-              QStringList{QStringLiteral("プロパティを読み取れませんでした\n") + file + u'\n' +
-                          row.reason});
+    EXPECT_EQ(user.errors, QStringList{QStringLiteral("プロパティを読み取れませんでした\n") + file +
+                                       u'\n' + row.reason});
   }
   // None of them cost the office its life.
   EXPECT_EQ(officesOf(self()), offices);
@@ -222,10 +237,9 @@ TEST_F(OfficeBridgeTest, CrashedOfficeIsNoticedAndReplaced) {
   ASSERT_EQ(before.size(), 1);
 
   ::kill(pid_t(before.front()), SIGKILL);
-  ASSERT_TRUE(processEnded(before.front()));
+  ASSERT_TRUE(childEnded(before.front()));
 
-  EXPECT_TRUE(report.UpdateFileSummary(file).has_value())
-      << user.errors.join(u'\n').toStdString();
+  EXPECT_TRUE(report.UpdateFileSummary(file).has_value()) << user.errors.join(u'\n').toStdString();
   const QList<qint64> after = officesOf(self());
   ASSERT_EQ(after.size(), 1);
   EXPECT_NE(after.front(), before.front());

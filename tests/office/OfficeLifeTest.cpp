@@ -35,7 +35,8 @@ QList<qint64> newOffices(const QList<qint64>& before) {
 TEST(OfficeLifeTest, HungOfficeIsEndedAfterTheLoadLimitAndReplaced) {
   useTestCache();
   TempDir dir;
-  const QString file = copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
+  const QString file =
+      copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
   const QList<qint64> before = officesOf(self());
   TDropSettings settings;
   settings.LangNum = 1;
@@ -75,7 +76,8 @@ TEST(OfficeLifeTest, HungOfficeIsEndedAfterTheLoadLimitAndReplaced) {
 TEST(OfficeLifeTest, OfficeEndsWhenItsOwnerIsKilled) {
   useTestCache();
   TempDir dir;
-  const QString file = copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
+  const QString file =
+      copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
   QProcess owner;
   owner.start(QStringLiteral(TESSALY_OFFICE_OWNER), {file});
   ASSERT_TRUE(owner.waitForReadyRead(60000)) << owner.readAllStandardError().toStdString();

@@ -4,9 +4,9 @@
 #include "PropertyReport.h"
 #include "QtPrinters.h"
 #include "RecordingUserPort.h"
+#include "ReportFailure.h"
 #include "ReportTestSupport.h"
 #include "ReportValues.h"
-#include "ReportFailure.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
 #include "UnoOfficeBridge.h"
@@ -37,9 +37,11 @@ TEST(OfficeStartTest, NoOfficeEndsTheRunAfterItsHeaderInEitherLanguage) {
     QString message;
   };
   const Row rows[] = {
-      {0, "plan.odt", QStringLiteral("OpenOffice Writer が起動できません\nsoffice が PATH にありません")},
+      {0, "plan.odt",
+       QStringLiteral("OpenOffice Writer が起動できません\nsoffice が PATH にありません")},
       {1, "plan.odt", QStringLiteral("OpenOffice Writer cannot start\nsoffice is not on the PATH")},
-      {0, "book.ods", QStringLiteral("OpenOffice Calc が起動できません\nsoffice が PATH にありません")},
+      {0, "book.ods",
+       QStringLiteral("OpenOffice Calc が起動できません\nsoffice が PATH にありません")},
       {1, "book.ods", QStringLiteral("OpenOffice Calc cannot start\nsoffice is not on the PATH")},
   };
   TempDir dir;
@@ -51,11 +53,11 @@ TEST(OfficeStartTest, NoOfficeEndsTheRunAfterItsHeaderInEitherLanguage) {
     RecordingUserPort user;
     LineSink sink;
     PropertyReport report(settings, user, sink, FakeReaders().readers());
-    ClaimedSources sources(settings, {nullptr, nullptr,
-                                      std::make_unique<UnoOfficeBridge>(settings, user)});
+    ClaimedSources sources(settings,
+                           {nullptr, nullptr, std::make_unique<UnoOfficeBridge>(settings, user)});
     report.setDocumentSources(&sources);
-    const QString file = copyOf(QStringLiteral("office/properties.odt"),
-                                dir.file(QString::fromLatin1(row.name)));
+    const QString file =
+        copyOf(QStringLiteral("office/properties.odt"), dir.file(QString::fromLatin1(row.name)));
 
     EXPECT_FALSE(report.UpdateFileSummary(file).has_value());
 
@@ -71,8 +73,8 @@ TEST(OfficeStartTest, NoOfficeEndsTheRunAfterItsHeaderInEitherLanguage) {
 class FakeOffice {
 public:
   explicit FakeOffice(const QByteArray& body) {
-    const QString script = dir_.write(QStringLiteral("soffice"),
-                                      "#!/bin/sh\nPATH=/usr/bin:/bin\n" + body + '\n');
+    const QString script =
+        dir_.write(QStringLiteral("soffice"), "#!/bin/sh\nPATH=/usr/bin:/bin\n" + body + '\n');
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   QString folder() const { return dir_.path(); }
@@ -99,7 +101,8 @@ QString readError(const QString& fileName, OfficeLimits limits = {}) {
 TEST(OfficeStartTest, AnOfficeThatDoesNotComeUpIsReportedAndEnded) {
   useTestCache();
   TempDir dir;
-  const QString file = copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
+  const QString file =
+      copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
   const qint64 self = QCoreApplication::applicationPid();
   const QList<qint64> before = officesOf(self);
 
@@ -107,15 +110,17 @@ TEST(OfficeStartTest, AnOfficeThatDoesNotComeUpIsReportedAndEnded) {
     const FakeOffice office("exit 3");
     const PathFor path(office.folder());
     EXPECT_EQ(readError(file),
-              QStringLiteral("OpenOffice Writer cannot start\nsoffice ended while starting (exit code 3)"));
+              QStringLiteral(
+                  "OpenOffice Writer cannot start\nsoffice ended while starting (exit code 3)"));
   }
   {
     const FakeOffice office("while :; do sleep 1; done");
     const PathFor path(office.folder());
     OfficeLimits limits;
     limits.start = std::chrono::seconds(2);
-    EXPECT_EQ(readError(file, limits),
-              QStringLiteral("OpenOffice Writer cannot start\nsoffice did not answer within 2 seconds"));
+    EXPECT_EQ(
+        readError(file, limits),
+        QStringLiteral("OpenOffice Writer cannot start\nsoffice did not answer within 2 seconds"));
     EXPECT_EQ(officesOf(self), before);
   }
 }
@@ -123,7 +128,8 @@ TEST(OfficeStartTest, AnOfficeThatDoesNotComeUpIsReportedAndEnded) {
 TEST(OfficeStartTest, AnOfficeThatAsksForARestartIsStartedAgain) {
   useTestCache();
   TempDir dir;
-  const QString file = copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
+  const QString file =
+      copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
   // The first start ends with the office's "restart me"; the second is the office.
   const FakeOffice office("[ -e \"$0.started\" ] || { touch \"$0.started\"; exit 81; }\n"
                           "exec " TESSALY_OFFICE_PROGRAM_DIR "/soffice.bin \"$@\"");

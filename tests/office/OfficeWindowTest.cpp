@@ -27,11 +27,11 @@ TEST(OfficeWindowTest, OneOfficeServesTheWindowAndEndsWithIt) {
   PropertyChecker checker(settings, user, fake.readers());
   const qint64 self = QCoreApplication::applicationPid();
 
-  checker.filePropertyCheck(8, copyOf(QStringLiteral("office/properties.odt"),
-                                      dir.file(QStringLiteral("plan.odt"))));
+  checker.filePropertyCheck(
+      8, copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt"))));
   const QList<qint64> offices = officesOf(self);
-  checker.filePropertyCheck(8, copyOf(QStringLiteral("office/properties.ods"),
-                                      dir.file(QStringLiteral("book.ods"))));
+  checker.filePropertyCheck(
+      8, copyOf(QStringLiteral("office/properties.ods"), dir.file(QStringLiteral("book.ods"))));
 
   EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'\n').toStdString();
   TFPrptyFrm* window = checker.window();

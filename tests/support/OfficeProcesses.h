@@ -6,6 +6,8 @@
 #include <QList>
 #include <QThread>
 
+#include <sys/wait.h>
+
 // The office processes a process started, found by the pipe name each was
 // given: it begins with the starting process's id.
 inline QList<qint64> officesOf(qint64 owner) {
@@ -24,18 +26,15 @@ inline QList<qint64> officesOf(qint64 owner) {
   return found;
 }
 
-// Whether the process has ended: gone, or a zombie waiting for its parent.
-// Its command line goes earlier, while it is still ending.
-inline bool processEnded(qint64 pid, int waitMs = 5000) {
+// Whether a child of this process has ended with all its threads, as its
+// parent learns it; the child is left for the parent to collect. Its command
+// line goes earlier, while it is still ending.
+inline bool childEnded(qint64 pid, int waitMs = 5000) {
   QElapsedTimer timer;
   timer.start();
   for (;;) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-      return true;
-    const QByteArray fields = stat.readAll();
-    const qsizetype state = fields.lastIndexOf(')') + 2;
-    if (state < fields.size() && (fields[state] == 'Z' || fields[state] == 'X'))
+    siginfo_t info{};
+    if (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
       return true;
     if (timer.elapsed() >= waitMs)
       return false;
