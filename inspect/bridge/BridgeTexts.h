@@ -18,6 +18,8 @@ inline constexpr BilingualText kProgramFailed{u"soffice を実行できません
 inline constexpr BilingualText kEndedWhileStarting{
     u"soffice が起動中に終了しました（終了コード %1）",
     u"soffice ended while starting (exit code %1)"};
+inline constexpr BilingualText kCrashedWhileStarting{u"soffice が起動中に異常終了しました",
+                                                     u"soffice crashed while starting"};
 inline constexpr BilingualText kNoAnswer{u"soffice が %1 秒以内に応答しませんでした",
                                          u"soffice did not answer within %1 seconds"};
 inline constexpr BilingualText kNoRuntime{u"UNO ランタイムを初期化できません：%1",

@@ -59,43 +59,50 @@ QString OfficeInstance::newPipeName() {
 }
 
 bool OfficeInstance::start(const QString& profileUrl, int langNum, QString& problem) {
+  namespace T = BridgeTexts;
   QString reason;
   if (!UnoConnection::prepareRuntime(reason)) {
-    problem = BridgeTexts::kNoRuntime.in(langNum).arg(reason);
+    problem = T::kNoRuntime.in(langNum).arg(reason);
     return false;
   }
   const QString program = OfficeProcess::findProgram();
   if (program.isEmpty()) {
-    problem = BridgeTexts::kNoOfficeProgram.in(langNum);
+    problem = T::kNoOfficeProgram.in(langNum);
     return false;
   }
-  if (!launch(program, profileUrl, reason)) {
-    problem = BridgeTexts::kProgramFailed.in(langNum).arg(reason);
-    return false;
-  }
-
   const auto deadline = steady_clock::now() + limits_.start;
-  int restarts = 0;
+  for (int restarts = 0;; ++restarts) {
+    if (!launch(program, profileUrl, reason)) {
+      problem = T::kProgramFailed.in(langNum).arg(reason);
+      return false;
+    }
+    if (awaitConnection(deadline))
+      return true;
+    if (process_.running() || remaining(deadline) == milliseconds(0))
+      break;
+    if (process_.crashed()) {
+      problem = T::kCrashedWhileStarting.in(langNum);
+      return false;
+    }
+    if (process_.exitCode() != kRestartRequested || restarts == kMaxRestarts) {
+      problem = T::kEndedWhileStarting.in(langNum).arg(process_.exitCode());
+      return false;
+    }
+  }
+  process_.kill();
+  problem = T::kNoAnswer.in(langNum).arg(duration_cast<seconds>(limits_.start).count());
+  return false;
+}
+
+bool OfficeInstance::awaitConnection(steady_clock::time_point deadline) {
   while (remaining(deadline) > milliseconds(0)) {
     connection_ = tryConnect(remaining(deadline));
     if (connection_)
       return true;
-    if (!process_.running()) {
-      const int code = process_.exitCode();
-      if (code != kRestartRequested || ++restarts > kMaxRestarts) {
-        problem = BridgeTexts::kEndedWhileStarting.in(langNum).arg(code);
-        return false;
-      }
-      if (!launch(program, profileUrl, reason)) {
-        problem = BridgeTexts::kProgramFailed.in(langNum).arg(reason);
-        return false;
-      }
-      continue;
-    }
+    if (!process_.running())
+      return false;
     pause(kRetryPause);
   }
-  process_.kill();
-  problem = BridgeTexts::kNoAnswer.in(langNum).arg(duration_cast<seconds>(limits_.start).count());
   return false;
 }
 

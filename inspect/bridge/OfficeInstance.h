@@ -35,6 +35,8 @@ public:
 
 private:
   bool launch(const QString& program, const QString& profileUrl, QString& problem);
+  // Tries to connect until the office answers, ends, or the time is up.
+  bool awaitConnection(std::chrono::steady_clock::time_point deadline);
   std::shared_ptr<UnoConnection> tryConnect(std::chrono::milliseconds limit);
   void pause(std::chrono::milliseconds time);
   static QString newPipeName();

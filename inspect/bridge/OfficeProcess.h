@@ -26,6 +26,7 @@ public:
   // Notices an exit also when no event loop runs.
   bool running();
   int exitCode() const { return process_.exitCode(); }
+  bool crashed() const { return process_.exitStatus() == QProcess::CrashExit; }
   qint64 pid() const { return process_.processId(); }
 
   // Gives the office `grace` to end by itself, then asks the system to end

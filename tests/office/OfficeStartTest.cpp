@@ -103,25 +103,25 @@ TEST(OfficeStartTest, AnOfficeThatDoesNotComeUpIsReportedAndEnded) {
   TempDir dir;
   const QString file =
       copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
-  const qint64 self = QCoreApplication::applicationPid();
-  const QList<qint64> before = officesOf(self);
-
-  {
-    const FakeOffice office("exit 3");
-    const PathFor path(office.folder());
-    EXPECT_EQ(readError(file),
-              QStringLiteral(
-                  "OpenOffice Writer cannot start\nsoffice ended while starting (exit code 3)"));
-  }
-  {
-    const FakeOffice office("while :; do sleep 1; done");
+  const QList<qint64> before = officesOf(QCoreApplication::applicationPid());
+  struct Row {
+    const char* script;
+    QString reason;
+  };
+  const Row rows[] = {
+      {"exit 3", QStringLiteral("soffice ended while starting (exit code 3)")},
+      {"kill -SEGV $$", QStringLiteral("soffice crashed while starting")},
+      {"while :; do sleep 1; done", QStringLiteral("soffice did not answer within 2 seconds")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.script);
+    const FakeOffice office(row.script);
     const PathFor path(office.folder());
     OfficeLimits limits;
     limits.start = std::chrono::seconds(2);
-    EXPECT_EQ(
-        readError(file, limits),
-        QStringLiteral("OpenOffice Writer cannot start\nsoffice did not answer within 2 seconds"));
-    EXPECT_EQ(officesOf(self), before);
+    EXPECT_EQ(readError(file, limits),
+              QStringLiteral("OpenOffice Writer cannot start\n") + row.reason);
+    EXPECT_EQ(officesOf(QCoreApplication::applicationPid()), before);
   }
 }
 
