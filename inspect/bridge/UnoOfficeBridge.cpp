@@ -44,34 +44,41 @@ void UnoOfficeBridge::read(ExtensionGroup group, const QString& fileName, Report
   const std::shared_ptr<OfficeInstance> office = runningOffice(group);
   // Encoded, so that spaces, "%", "#" and any script in the name survive.
   const QString url = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-  OfficeReadResult result = office->read(url, group);
-
+  const OfficeReadResult result = office->read(url, group);
   using Outcome = OfficeReadResult::Outcome;
-  if (result.outcome == Outcome::ConnectionLost || result.outcome == Outcome::TimedOut) {
-    if (office_ == office)
-      office_.reset();
-  }
-  switch (result.outcome) {
-  case Outcome::Read:
+  if (result.outcome == Outcome::Read) {
     values = result.values;
     return;
-  case Outcome::NotLoaded:
-    readFailed(fileName, result.detail.isEmpty() ? T::kNotLoaded.in(lang)
-                                                 : T::kNotLoaded.in(lang) + u'\n' + result.detail);
-  case Outcome::WrongKind:
-    readFailed(fileName,
-               (group == ExtensionGroup::Spreadsheet ? T::kNotASpreadsheet : T::kNotATextDocument)
-                   .in(lang)
-                   .arg(result.detail));
-  case Outcome::PropertyFailed:
-    readFailed(fileName, T::kPropertyFailed.in(lang).arg(result.detail));
-  case Outcome::ConnectionLost:
-    readFailed(fileName, T::kOfficeEnded.in(lang));
-  case Outcome::TimedOut:
-    readFailed(fileName,
-               T::kLoadTimedOut.in(lang).arg(
-                   std::chrono::duration_cast<std::chrono::seconds>(limits_.load).count()));
   }
+  // Gone or hung: the next document gets a new office.
+  if ((result.outcome == Outcome::ConnectionLost || result.outcome == Outcome::TimedOut) &&
+      office_ == office)
+    office_.reset();
+  readFailed(fileName, failureReason(result, group));
+}
+
+QString UnoOfficeBridge::failureReason(const OfficeReadResult& result, ExtensionGroup group) const {
+  const int lang = settings_.LangNum;
+  using Outcome = OfficeReadResult::Outcome;
+  switch (result.outcome) {
+  case Outcome::NotLoaded:
+    return result.detail.isEmpty() ? T::kNotLoaded.in(lang)
+                                   : T::kNotLoaded.in(lang) + u'\n' + result.detail;
+  case Outcome::WrongKind:
+    return (group == ExtensionGroup::Spreadsheet ? T::kNotASpreadsheet : T::kNotATextDocument)
+        .in(lang)
+        .arg(result.detail);
+  case Outcome::PropertyFailed:
+    return T::kPropertyFailed.in(lang).arg(result.detail);
+  case Outcome::ConnectionLost:
+    return T::kOfficeEnded.in(lang);
+  case Outcome::TimedOut:
+    return T::kLoadTimedOut.in(lang).arg(
+        std::chrono::duration_cast<std::chrono::seconds>(limits_.load).count());
+  case Outcome::Read:
+    break;
+  }
+  return QString();
 }
 
 std::shared_ptr<OfficeInstance> UnoOfficeBridge::runningOffice(ExtensionGroup group) {

@@ -8,6 +8,7 @@
 class OfficeInstance;
 class OfficeProfile;
 class UserPort;
+struct OfficeReadResult;
 struct TDropSettings;
 enum class ExtensionGroup;
 
@@ -28,6 +29,7 @@ public:
 private:
   void read(ExtensionGroup group, const QString& fileName, ReportValues& values);
   std::shared_ptr<OfficeInstance> runningOffice(ExtensionGroup group);
+  QString failureReason(const OfficeReadResult& result, ExtensionGroup group) const;
   [[noreturn]] void readFailed(const QString& fileName, const QString& reason) const;
 
   const TDropSettings& settings_;
