@@ -33,24 +33,39 @@ public:
   }
 };
 
-// One report run per document through the given bridge; fails loudly when
-// a document did not get its report.
-void reportAll(const QStringList& files, TDropSettings& settings, QuietUserPort& user,
-               std::unique_ptr<OfficeBridge> bridge) {
-  CountingSink sink;
-  ReportReaders readers{[](const QString&, ReportValues&, ReportSink&,
-                           const std::function<void()>&) { return false; },
-                        [](const QString&) { return TLinkFileInfo{}; }};
-  PropertyReport report(settings, user, sink, readers);
-  ClaimedSources sources(settings, {nullptr, nullptr, std::move(bridge)});
-  report.setDocumentSources(&sources);
-  for (const QString& file : files)
-    report.UpdateFileSummary(file);
-  if (sink.titles != files.size()) {
-    std::fprintf(stderr, "a report failed: %s\n", qPrintable(user.messages.join(u'\n')));
-    std::exit(1);
+// Report runs through one bridge; fails loudly when a document did not get
+// its report.
+class Reports {
+public:
+  Reports(TDropSettings& settings, QuietUserPort& user)
+      : user_(user)
+      , report_(settings, user, sink_, noPropertySets())
+      , sources_(settings, {nullptr, nullptr, std::make_unique<UnoOfficeBridge>(settings, user)}) {
+    report_.setDocumentSources(&sources_);
   }
-}
+
+  void run(const QString& file) {
+    const int before = sink_.titles;
+    report_.UpdateFileSummary(file);
+    if (sink_.titles != before + 1) {
+      std::fprintf(stderr, "a report failed: %s\n", qPrintable(user_.messages.join(u'\n')));
+      std::exit(1);
+    }
+  }
+
+private:
+  static ReportReaders noPropertySets() {
+    return {[](const QString&, ReportValues&, ReportSink&, const std::function<void()>&) {
+              return false;
+            },
+            [](const QString&) { return TLinkFileInfo{}; }};
+  }
+
+  QuietUserPort& user_;
+  CountingSink sink_;
+  PropertyReport report_;
+  ClaimedSources sources_;
+};
 
 double maxRssMb(int who) {
   rusage usage{};
@@ -72,20 +87,28 @@ int main(int argc, char* argv[]) {
   }
   TDropSettings settings;
   QuietUserPort user;
-  reportAll({files.front()}, settings, user, std::make_unique<UnoOfficeBridge>(settings, user));
+  Reports(settings, user).run(files.front());
 
   const Stopwatch coldWatch;
   for (const QString& file : files)
-    reportAll({file}, settings, user, std::make_unique<UnoOfficeBridge>(settings, user));
+    Reports(settings, user).run(file);
   const Timing cold = coldWatch.elapsed();
 
   const Stopwatch warmWatch;
-  reportAll(files, settings, user, std::make_unique<UnoOfficeBridge>(settings, user));
+  Timing first;
+  {
+    Reports warmReports(settings, user);
+    warmReports.run(files.front());
+    first = warmWatch.elapsed();
+    for (const QString& file : files.mid(1))
+      warmReports.run(file);
+  }
   const Timing warm = warmWatch.elapsed();
 
-  std::printf("%d OpenDocument reports, wall time:\n", Documents);
-  std::printf("  one warm office:         %8.0f ms (%.0f ms a document)\n", warm.wallMs,
-              warm.wallMs / Documents);
+  std::printf("%d OpenDocument reports, wall time, every office start and end included:\n",
+              Documents);
+  std::printf("  one warm office:         %8.0f ms (the first %.0f ms, then %.0f ms a document)\n",
+              warm.wallMs, first.wallMs, (warm.wallMs - first.wallMs) / (Documents - 1));
   std::printf("  an office per document:  %8.0f ms (%.0f ms a document)\n", cold.wallMs,
               cold.wallMs / Documents);
   std::printf("  ratio:                   %8.1fx\n", cold.wallMs / warm.wallMs);

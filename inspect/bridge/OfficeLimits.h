@@ -8,6 +8,6 @@ struct OfficeLimits {
   std::chrono::milliseconds start{std::chrono::seconds(30)};
   // One document: load, read, close.
   std::chrono::milliseconds load{std::chrono::seconds(60)};
-  // From asking the office to end until it is killed.
+  // From asking the office to end until the system is made to end it.
   std::chrono::milliseconds end{std::chrono::seconds(10)};
 };
