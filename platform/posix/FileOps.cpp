@@ -241,19 +241,19 @@ Result fillAndClose(int src, Fd& dst, const struct stat& st, const Created& made
 }
 
 // Opens a regular file to copy from; anything else (a FIFO, a device) is
-// refused before it could block or have side effects.
-Result openCopySource(PathRef path, const struct stat& seen, Fd& fd) {
-  if (S_ISDIR(seen.st_mode))
+// refused before it could block or have side effects. The status becomes
+// that of the file opened.
+Result openCopySource(PathRef path, struct stat& st, Fd& fd) {
+  if (S_ISDIR(st.st_mode))
     return Result::fromErrno(EISDIR);
-  if (!S_ISREG(seen.st_mode))
+  if (!S_ISREG(st.st_mode))
     return Result::fromErrno(ENOTSUP);
   fd = Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid())
     return lastError();
-  struct stat now {};
-  if (::fstat(fd.get(), &now) != 0)
+  if (::fstat(fd.get(), &st) != 0)
     return lastError();
-  if (!S_ISREG(now.st_mode))
+  if (!S_ISREG(st.st_mode))
     return Result::fromErrno(ENOTSUP);
   return {};
 }
