@@ -87,9 +87,9 @@ Result renameNoReplace(PathRef from, PathRef to);
 Result copyNoReplace(PathRef from, PathRef to);
 // Copies over an existing target by way of a temporary file in the target's
 // folder and a rename, so the old target is never half-written. Refused with
-// EINVAL when the target is what the source resolves to or a link on the way
-// there (a link to it, another name of the same file), and with the system's
-// error when the user may not write the target.
+// EINVAL when the target is what the source stands on: the file the source
+// resolves to (under any of its names) or a link on the way there; refused
+// with the system's error when the user may not write the target.
 Result copyReplace(PathRef from, PathRef to);
 // Creates the folder and its missing parents; success when it already is one.
 Result createFolders(PathRef folder);
