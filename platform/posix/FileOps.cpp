@@ -360,13 +360,32 @@ Result refuseUnwritable(PathRef path) {
 
 // A replace never removes what its own source stands on, nor a file the
 // user may not write.
-Result checkReplace(PathRef from, PathRef to) {
+Result checkReplace(PathRef from, PathRef to, bool& targetExists) {
   struct stat target {};
-  if (::lstat(to.c_str(), &target) != 0)
+  targetExists = ::lstat(to.c_str(), &target) == 0;
+  if (!targetExists)
     return {};
   if (resolvesThrough(from, target))
     return Result::fromErrno(EINVAL);
   return refuseUnwritable(to);
+}
+
+// Copies a regular file over the target by way of a temporary file beside it.
+Result copyFileReplace(PathRef from, PathRef to, struct stat& st) {
+  Fd src;
+  if (Result r = openCopySource(from, st, src); !r)
+    return r;
+  Fd dst;
+  fs::path temporary;
+  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary); !r)
+    return r;
+  const Created made = createdAs(dst.get());
+  Result r = fillAndClose(src.get(), dst, st, made);
+  if (r && ::rename(temporary.c_str(), to.c_str()) != 0)
+    r = lastError();
+  if (!r)
+    removeOwn(temporary, made);
+  return r;
 }
 
 // --- publishing a copy ------------------------------------------------------------
@@ -578,6 +597,20 @@ Result fileTimes(PathRef path, FileTimes& times) {
   return {};
 }
 
+Result identityOf(PathRef path, Identity& identity) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    identity = {};
+    return lastError();
+  }
+  identity.kind = kindFromMode(st.st_mode);
+  identity.device = std::uint64_t(st.st_dev);
+  identity.inode = std::uint64_t(st.st_ino);
+  identity.size = std::int64_t(st.st_size);
+  identity.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return {};
+}
+
 // --- changing names and content -----------------------------------------------
 
 Result renameNoReplace(PathRef from, PathRef to) {
@@ -623,26 +656,21 @@ Result copyNoReplaceByRename(PathRef from, PathRef to) {
 }
 
 Result copyReplace(PathRef from, PathRef to) {
+  bool replaced = false;
+  return copyReplaceTelling(from, to, replaced);
+}
+
+Result copyReplaceTelling(PathRef from, PathRef to, bool& replaced) {
+  replaced = false;
   struct stat st {};
   if (::lstat(from.c_str(), &st) != 0)
     return lastError();
-  if (Result r = checkReplace(from, to); !r)
+  bool targetExists = false;
+  if (Result r = checkReplace(from, to, targetExists); !r)
     return r;
-  if (S_ISLNK(st.st_mode))
-    return copyLinkReplace(from, to, st);
-  Fd src;
-  if (Result r = openCopySource(from, st, src); !r)
-    return r;
-  Fd dst;
-  fs::path temporary;
-  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary); !r)
-    return r;
-  const Created made = createdAs(dst.get());
-  Result r = fillAndClose(src.get(), dst, st, made);
-  if (r && ::rename(temporary.c_str(), to.c_str()) != 0)
-    r = lastError();
-  if (!r)
-    removeOwn(temporary, made);
+  const Result r =
+      S_ISLNK(st.st_mode) ? copyLinkReplace(from, to, st) : copyFileReplace(from, to, st);
+  replaced = r.ok() && targetExists;
   return r;
 }
 
