@@ -1,4 +1,4 @@
-# The core folders (naming/, settings/, platform/, inspect/ outside
+# The core folders (naming/, journal/, settings/, platform/, inspect/ outside
 # inspect/window) use Qt Core at most. Fails when one of them reaches a
 # header of any other Qt module, in any spelling: <QWidget>, <qwidget.h>,
 # <QtWidgets/QWidget>, <QtGui>, "qt6/QtGui/QColor" ...
@@ -137,7 +137,7 @@ elseif(DEFINED OBJECTS)
   fail_on("${refusals}" "Objects")
 else()
   file(GLOB_RECURSE files
-    "${SOURCE_DIR}/naming/*" "${SOURCE_DIR}/settings/*"
+    "${SOURCE_DIR}/naming/*" "${SOURCE_DIR}/journal/*" "${SOURCE_DIR}/settings/*"
     "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/inspect/*")
   list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/inspect/window/")
   list(FILTER files INCLUDE REGEX "\\.(h|hpp|cpp|cc|inc)$")

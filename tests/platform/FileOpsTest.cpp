@@ -1,4 +1,5 @@
 #include "FileOps.h"
+#include "AsOrdinaryUser.h"
 #include "FileSizeLimit.h"
 #include "NoReplaceRename.h"
 #include "TempDir.h"
@@ -52,23 +53,6 @@ protected:
 };
 
 using Names = std::vector<std::string>;
-
-// Runs op as an ordinary user, in a child process when the tests run as root
-// (permission bits do not bind root). Returns what op returns.
-int asOrdinaryUser(const std::function<int()>& op) {
-  if (::geteuid() != 0)
-    return op();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t Nobody = 65534;
-    if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-      ::_exit(100);
-    ::_exit(op());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
 
 using RenameFn = std::function<Result(const fs::path&, const fs::path&)>;
 using CopyFn = std::function<Result(const fs::path&, const fs::path&)>;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DropEntry.h"
+#include "UndoReport.h"
+
+#include <QString>
+
+// What the journal tells the user, in the language of LangNum (0 Japanese,
+// any other value English).
+namespace JournalTexts {
+
+QString stepKind(StepKind kind, int langNum);
+QString source(DropSource source, int langNum);
+// What became of a step at an undo; empty while no undo was tried.
+QString outcome(const StepEntry& step, int langNum);
+// The message shown after an undo.
+QString report(const UndoReport& report, int langNum);
+// The one warning of a session whose journal cannot be written.
+QString warning(const QString& detail, int langNum);
+
+} // namespace JournalTexts
