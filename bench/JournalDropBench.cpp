@@ -88,11 +88,13 @@ int main(int argc, char* argv[]) {
   std::printf("  %-44s %6.1f ms %9.1f ms %9.1f ms\n", "journal off:", r.bare.wallMs, r.bare.cpuMs,
               plain.cpuMs);
   std::printf("  %-44s %6.1f ms %9.1f ms\n", "journal on, the drop:", r.ours.wallMs, r.ours.cpuMs);
-  std::printf("  %-44s %6.1f ms %12s %9.1f ms\n", "journal on, until the journal holds it:",
-              held.wallMs, "", held.cpuMs);
-  std::printf("  %-44s %6.2fx %10.2fx\n", "ratio of the drop (goal <= 1.15x):",
-              r.ours.wallMs / r.bare.wallMs, r.ours.cpuMs / r.bare.cpuMs);
-  std::printf("  %-44s %6.2fx %12s %9.2fx\n", "ratio until the journal holds it:",
-              held.wallMs / plain.wallMs, "", held.cpuMs / plain.cpuMs);
+  std::printf("  %-44s %6.1f ms %12s %9.1f ms\n",
+              "journal on, until the journal holds it:", held.wallMs, "", held.cpuMs);
+  std::printf("  %-44s %6.2fx %10.2fx\n",
+              "ratio of the drop (goal <= 1.15x):", r.ours.wallMs / r.bare.wallMs,
+              r.ours.cpuMs / r.bare.cpuMs);
+  std::printf("  %-44s %6.2fx %12s %9.2fx\n",
+              "ratio until the journal holds it:", held.wallMs / plain.wallMs, "",
+              held.cpuMs / plain.cpuMs);
   return 0;
 }

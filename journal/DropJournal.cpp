@@ -22,7 +22,8 @@ JournalWriter* DropJournal::writer() {
   }
   openFailure_.clear();
   writer_ = std::make_unique<JournalWriter>(std::move(store), [this] {
-    QMetaObject::invokeMethod(&messenger_, [this] { warnOfFailures(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &messenger_, [this] { warnOfFailures(); }, Qt::QueuedConnection);
   });
   return writer_.get();
 }

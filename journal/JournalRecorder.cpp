@@ -55,8 +55,7 @@ void JournalRecorder::copied(const QString& source, const QString& copy) {
 }
 
 void JournalRecorder::replaced(const QString& source, const QString& target, bool sourceRemoved) {
-  add(sourceRemoved ? StepKind::ReplaceRename : StepKind::Replace, source, target,
-      Identity::Later);
+  add(sourceRemoved ? StepKind::ReplaceRename : StepKind::Replace, source, target, Identity::Later);
 }
 
 void JournalRecorder::folderBackedUp(const QString& source, const QString& backup) {

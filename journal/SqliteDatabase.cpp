@@ -18,9 +18,9 @@ SqliteDatabase::~SqliteDatabase() {
 
 bool SqliteDatabase::open(const QString& file) {
   const QByteArray path = toNativePath(file);
-  const int rc = sqlite3_open_v2(path.constData(), &db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(path.constData(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     error_ = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_close_v2(db_);

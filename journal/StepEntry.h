@@ -7,11 +7,11 @@
 
 // What one step of a drop did.
 enum class StepKind {
-  Rename = 0,       // source renamed to result, in the same folder
-  Copy = 1,         // result made as a new copy of source
-  Replace = 2,      // an existing file at result took source's content
+  Rename = 0,        // source renamed to result, in the same folder
+  Copy = 1,          // result made as a new copy of source
+  Replace = 2,       // an existing file at result took source's content
   ReplaceRename = 3, // as Replace, and source was then removed
-  FolderBackup = 4, // result made as a new folder holding a copy of source's tree
+  FolderBackup = 4,  // result made as a new folder holding a copy of source's tree
 };
 
 // What became of a step when its drop was undone.

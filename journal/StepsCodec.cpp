@@ -12,10 +12,9 @@ constexpr auto kVersion = QDataStream::Qt_6_4;
 
 void write(QDataStream& out, const StepEntry& step) {
   out << quint8(step.kind) << step.source.toUtf8() << step.result.toUtf8()
-      << quint8(step.identity.kind) << quint64(step.identity.device)
-      << quint64(step.identity.inode) << qint64(step.identity.size)
-      << qint64(step.identity.modifiedNs) << step.fingerprint << quint8(step.undo)
-      << step.undoDetail.toUtf8();
+      << quint8(step.identity.kind) << quint64(step.identity.device) << quint64(step.identity.inode)
+      << qint64(step.identity.size) << qint64(step.identity.modifiedNs) << step.fingerprint
+      << quint8(step.undo) << step.undoDetail.toUtf8();
 }
 
 bool read(QDataStream& in, StepEntry& step) {

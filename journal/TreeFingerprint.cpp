@@ -27,8 +27,9 @@ bool addFolder(QCryptographicHash& hash, const std::string& path, const std::str
   std::vector<platform::DirEntry> entries;
   if (!platform::listFolder(path, entries))
     return false;
-  std::sort(entries.begin(), entries.end(),
-            [](const platform::DirEntry& a, const platform::DirEntry& b) { return a.name < b.name; });
+  std::sort(
+      entries.begin(), entries.end(),
+      [](const platform::DirEntry& a, const platform::DirEntry& b) { return a.name < b.name; });
   for (const platform::DirEntry& entry : entries) {
     const std::string entryPath = path + '/' + entry.name;
     const std::string entryRelative = relative + '/' + entry.name;

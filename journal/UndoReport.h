@@ -20,8 +20,8 @@ struct UndoReport {
 
   Status status = Status::NothingToUndo;
   qint64 dropId = 0;
-  QList<StepEntry> steps; // with what became of each
-  QString detail;         // why the journal was unavailable
+  QList<StepEntry> steps;   // with what became of each
+  QString detail;           // why the journal was unavailable
   bool outcomesKept = true; // false when the journal could not keep them
 
   bool complete() const { return status == Status::Done; }

@@ -34,10 +34,10 @@ bool resultUnchanged(StepEntry& step) {
     }
     return false;
   }
-  const bool same = sameItem(now, step.identity) &&
-                    (step.kind != StepKind::FolderBackup ||
-                     (!step.fingerprint.isEmpty() &&
-                      TreeFingerprint::of(step.result) == step.fingerprint));
+  const bool same =
+      sameItem(now, step.identity) &&
+      (step.kind != StepKind::FolderBackup ||
+       (!step.fingerprint.isEmpty() && TreeFingerprint::of(step.result) == step.fingerprint));
   if (!same)
     step.undo = UndoOutcome::ResultChanged;
   return same;

@@ -104,9 +104,9 @@ TEST_F(JournalTest, OldAndSurplusDropsArePrunedWithTheirSteps) {
 TEST_F(JournalTest, AJournalThatCannotBeOpenedWarnsOnceAndDropsGoOn) {
   // A file where the journal's folder should be: refused even to root.
   home.write(u"blocked"_s, "not a folder");
-  journal = std::make_unique<DropJournal>(home.file(u"blocked/tessaly/journal.sqlite"_s),
-                                          DropSource::Panel,
-                                          [this](const QString& d) { warnings << d; });
+  journal =
+      std::make_unique<DropJournal>(home.file(u"blocked/tessaly/journal.sqlite"_s),
+                                    DropSource::Panel, [this](const QString& d) { warnings << d; });
   createRandom({u"a.bin"_s, u"b.bin"_s});
   drop(1, {u"a.bin"_s});
   drop(1, {u"b.bin"_s});
@@ -137,7 +137,8 @@ TEST_F(JournalTest, AJournalOnAReadOnlyFolderWarnsOnceAndDropsGoOn) {
                                             [&seen](const QString& d) { seen << d; });
     drop(1, {u"a.bin"_s});
     drop(1, {u"b.bin"_s});
-    const bool renamed = QFile::exists(at(u"「秘」_a.bin"_s)) && QFile::exists(at(u"「秘」_b.bin"_s));
+    const bool renamed =
+        QFile::exists(at(u"「秘」_a.bin"_s)) && QFile::exists(at(u"「秘」_b.bin"_s));
     return (renamed ? Renamed : 0) | (seen.size() == 1 ? OneWarning : 0) |
            (user.messages.isEmpty() ? NoMessage : 0);
   });
@@ -151,31 +152,38 @@ TEST_F(JournalTest, AJournalOnAReadOnlyFolderWarnsOnceAndDropsGoOn) {
 namespace {
 
 TEST(StepsCodecTest, StepsComeBackAsWrittenAndDamagedBytesAreRefused) {
-  StepEntry rename{StepKind::Rename, u"/w/a.txt"_s, u"/w/「秘」_a.txt"_s,
-                   platform::Identity{platform::EntryKind::File, 1, 2, 3, -4}, {},
-                   UndoOutcome::NameTaken, u"détail"_s};
-  StepEntry backup{StepKind::FolderBackup, u"/w/Data"_s, u"/w/Data_bak"_s,
+  StepEntry rename{StepKind::Rename,
+                   u"/w/a.txt"_s,
+                   u"/w/「秘」_a.txt"_s,
+                   platform::Identity{platform::EntryKind::File, 1, 2, 3, -4},
+                   {},
+                   UndoOutcome::NameTaken,
+                   u"détail"_s};
+  StepEntry backup{StepKind::FolderBackup,
+                   u"/w/Data"_s,
+                   u"/w/Data_bak"_s,
                    platform::Identity{platform::EntryKind::Folder, ~0ULL, 5, 0, 6},
-                   QByteArray(32, '\xab'), UndoOutcome::NotTried, {}};
+                   QByteArray(32, '\xab'),
+                   UndoOutcome::NotTried,
+                   {}};
   const QByteArray bytes = StepsCodec::encode({rename, backup});
   const auto back = StepsCodec::decode(bytes);
   ASSERT_TRUE(back && back->size() == 2);
   for (int i = 0; i < 2; ++i) {
     const StepEntry& want = i == 0 ? rename : backup;
     const StepEntry& got = back->at(i);
-    EXPECT_EQ(std::tuple(got.kind, got.source, got.result, got.fingerprint, got.undo,
-                         got.undoDetail),
-              std::tuple(want.kind, want.source, want.result, want.fingerprint, want.undo,
-                         want.undoDetail));
+    EXPECT_EQ(
+        std::tuple(got.kind, got.source, got.result, got.fingerprint, got.undo, got.undoDetail),
+        std::tuple(want.kind, want.source, want.result, want.fingerprint, want.undo,
+                   want.undoDetail));
     EXPECT_EQ(got.identity, want.identity);
   }
   EXPECT_EQ(StepsCodec::decode(StepsCodec::encode({}))->size(), 0);
 
   QByteArray hugeCount = bytes;
   hugeCount[4] = '\x7f';
-  for (const QByteArray& damaged :
-       {bytes.left(bytes.size() - 1), bytes.left(6), QByteArray("not steps"), QByteArray(),
-        hugeCount}) {
+  for (const QByteArray& damaged : {bytes.left(bytes.size() - 1), bytes.left(6),
+                                    QByteArray("not steps"), QByteArray(), hugeCount}) {
     EXPECT_FALSE(StepsCodec::decode(damaged)) << damaged.toHex().toStdString();
   }
 }

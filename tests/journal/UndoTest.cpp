@@ -18,7 +18,7 @@ struct UndoCase {
   QStringList files; // made with random content; "name/" makes a folder
   int zone;
   QStringList dropped;
-  QStringList made; // what the drop leaves besides (or instead of) the files
+  QStringList made;    // what the drop leaves besides (or instead of) the files
   QStringList trashed; // what the undo moves to the trash
 };
 
@@ -86,9 +86,9 @@ struct RefusalCase {
   Settle set;
   QStringList files;
   int zone;
-  QStringList dropped;             // the first one is tampered with after the drop
+  QStringList dropped; // the first one is tampered with after the drop
   std::function<void()> tamper;
-  UndoOutcome outcome;             // of the tampered step
+  UndoOutcome outcome; // of the tampered step
 };
 
 // Sets a file's modification time to the given second.
@@ -107,8 +107,8 @@ TEST_F(UndoTest, UndoRefusesWhatItCannotProveAndStillUndoesTheRest) {
     tmp.write(u"work/"_s + name, content);
   };
   const RefusalCase cases[] = {
-      {"old name taken", none, twoFiles, 1, twoFiles,
-       [&] { write(u"a.bin"_s, "someone else's"); }, UndoOutcome::NameTaken},
+      {"old name taken", none, twoFiles, 1, twoFiles, [&] { write(u"a.bin"_s, "someone else's"); },
+       UndoOutcome::NameTaken},
       {"renamed file changed", none, twoFiles, 1, twoFiles,
        [&] { write(u"「秘」_a.bin"_s, "edited"); }, UndoOutcome::ResultChanged},
       {"renamed file gone", none, twoFiles, 1, twoFiles,
@@ -125,11 +125,25 @@ TEST_F(UndoTest, UndoRefusesWhatItCannotProveAndStillUndoesTheRest) {
        UndoOutcome::ResultChanged},
       {"copy touched", copies, twoFiles, 2, twoFiles,
        [&] { touch(at(u"「秘」_a.bin"_s), 1000000000); }, UndoOutcome::ResultChanged},
-      {"file added to a folder backup", copies, twoFolders, 9, {u"A"_s, u"B"_s},
-       [&] { write(u"A_bak/mine.txt"_s, "mine"); }, UndoOutcome::ResultChanged},
-      {"file in a folder backup changed", copies, twoFolders, 9, {u"A"_s, u"B"_s},
-       [&] { touch(at(u"A_bak/x.bin"_s), 1000000000); }, UndoOutcome::ResultChanged},
-      {"folder backup renamed inside", copies, twoFolders, 9, {u"A"_s, u"B"_s},
+      {"file added to a folder backup",
+       copies,
+       twoFolders,
+       9,
+       {u"A"_s, u"B"_s},
+       [&] { write(u"A_bak/mine.txt"_s, "mine"); },
+       UndoOutcome::ResultChanged},
+      {"file in a folder backup changed",
+       copies,
+       twoFolders,
+       9,
+       {u"A"_s, u"B"_s},
+       [&] { touch(at(u"A_bak/x.bin"_s), 1000000000); },
+       UndoOutcome::ResultChanged},
+      {"folder backup renamed inside",
+       copies,
+       twoFolders,
+       9,
+       {u"A"_s, u"B"_s},
        [&] { QFile::rename(at(u"A_bak/x.bin"_s), at(u"A_bak/z.bin"_s)); },
        UndoOutcome::ResultChanged},
   };

@@ -24,9 +24,8 @@ public:
   }
 
   void set(const char* name, const QString& value) {
-    saved_.append({name, qEnvironmentVariableIsSet(name)
-                             ? std::optional<QByteArray>(qgetenv(name))
-                             : std::nullopt});
+    saved_.append({name, qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
+                                                         : std::nullopt});
     qputenv(name, value.toUtf8());
   }
 
