@@ -2,6 +2,7 @@
 
 #include "BilingualText.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace JournalTexts {
@@ -44,6 +45,10 @@ constexpr BilingualText kBusy{u"ドロップの処理中です。終わってか
                               u"A drop is still being handled; try again when it has finished."};
 constexpr BilingualText kNotKept{u"（この結果は履歴に記録できませんでした）",
                                  u"(The history could not keep this result.)"};
+constexpr BilingualText kDropLine{u"#%1  %2  ゾーン %3  %4  %5 件",
+                                  u"#%1  %2  zone %3  %4  %5 items"};
+constexpr BilingualText kUndoneAt{u"（%1 に元に戻しました）", u"(undone %1)"};
+
 constexpr BilingualText kWarning{
     u"ドロップの履歴を記録できません。ファイルの処理は続けます。\r\n%1",
     u"Drops cannot be recorded in the history; files are still handled.\r\n%1"};
@@ -110,6 +115,30 @@ QString outcome(const StepEntry& step, int langNum) {
     return kFailed.in(langNum).arg(step.undoDetail);
   }
   return QString();
+}
+
+QString time(qint64 atMs) {
+  return QDateTime::fromMSecsSinceEpoch(atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString dropLine(const DropEntry& drop, int langNum) {
+  QString line = kDropLine.in(langNum)
+                     .arg(drop.id)
+                     .arg(time(drop.atMs))
+                     .arg(drop.zone)
+                     .arg(source(drop.source, langNum))
+                     .arg(drop.items);
+  if (drop.undoneAtMs)
+    line += QStringLiteral("  ") + kUndoneAt.in(langNum).arg(time(*drop.undoneAtMs));
+  return line;
+}
+
+QString stepLine(const StepEntry& step, int langNum) {
+  QString line =
+      QStringLiteral("%1: %2 → %3").arg(stepKind(step.kind, langNum), step.source, step.result);
+  if (step.undo != UndoOutcome::NotTried)
+    line += QStringLiteral("  [%1]").arg(outcome(step, langNum));
+  return line;
 }
 
 QString report(const UndoReport& r, int langNum) {

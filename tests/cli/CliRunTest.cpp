@@ -16,14 +16,18 @@ struct CliResult {
   qint64 pid = 0;
 };
 
-// A data folder of its own and a folder of files to work on.
+// A data folder of its own, a folder of files to work on, and a journal of
+// drops and a trash of its own.
 class CliRun : public testing::Test {
 protected:
   TempDir config;
   TempDir work;
+  TempDir state;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
   void SetUp() override {
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state.mkdir(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), state.mkdir(QStringLiteral("data")));
     config.write(QStringLiteral("$uHdr_Name.Txt"), "（なし）\r\n「秘」\r\n「社外秘」\r\n");
     config.write(QStringLiteral("$uHdr_Name_ENU.Txt"), "（None）\r\n「秘」\r\n");
   }
