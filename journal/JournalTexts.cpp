@@ -29,8 +29,7 @@ constexpr BilingualText kCannotRestore{u"上書きされた内容は元に戻せ
                                        u"the content it replaced cannot be brought back"};
 constexpr BilingualText kFailed{u"できませんでした: %1", u"failed: %1"};
 
-constexpr BilingualText kDone{u"ドロップ #%1 を元に戻しました（%2 件）",
-                              u"Drop #%1 undone (%2 steps)."};
+constexpr BilingualText kDone{u"ドロップ #%1 を元に戻しました（%2）", u"Drop #%1 undone (%2)."};
 constexpr BilingualText kPartly{u"ドロップ #%1 を元に戻しました。元に戻せなかった操作があります:",
                                 u"Drop #%1 undone, except for these steps:"};
 constexpr BilingualText kMore{u"ほか %1 件", u"and %1 more"};
@@ -45,8 +44,11 @@ constexpr BilingualText kBusy{u"ドロップの処理中です。終わってか
                               u"A drop is still being handled; try again when it has finished."};
 constexpr BilingualText kNotKept{u"（この結果は履歴に記録できませんでした）",
                                  u"(The history could not keep this result.)"};
-constexpr BilingualText kDropLine{u"#%1  %2  ゾーン %3  %4  %5 件",
-                                  u"#%1  %2  zone %3  %4  %5 items"};
+constexpr BilingualText kDropLine{u"#%1  %2  ゾーン %3  %4  %5", u"#%1  %2  zone %3  %4  %5"};
+constexpr BilingualText kOneStep{u"%1 件", u"%1 step"};
+constexpr BilingualText kSteps{u"%1 件", u"%1 steps"};
+constexpr BilingualText kOneItem{u"%1 件", u"%1 item"};
+constexpr BilingualText kItems{u"%1 件", u"%1 items"};
 constexpr BilingualText kUndoneAt{u"（%1 に元に戻しました）", u"(undone %1)"};
 
 constexpr BilingualText kWarning{
@@ -55,6 +57,10 @@ constexpr BilingualText kWarning{
 
 // Steps named in one message at most; the rest are counted.
 constexpr int kListedSteps = 10;
+
+QString counted(qint64 count, const BilingualText& one, const BilingualText& many, int langNum) {
+  return (count == 1 ? one : many).in(langNum).arg(count);
+}
 
 QString name(const QString& path) {
   return QFileInfo(path).fileName();
@@ -122,12 +128,9 @@ QString time(qint64 atMs) {
 }
 
 QString dropLine(const DropEntry& drop, int langNum) {
-  QString line = kDropLine.in(langNum)
-                     .arg(drop.id)
-                     .arg(time(drop.atMs))
-                     .arg(drop.zone)
-                     .arg(source(drop.source, langNum))
-                     .arg(drop.items);
+  QString line = kDropLine.in(langNum).arg(QString::number(drop.id), time(drop.atMs),
+                                           QString::number(drop.zone), source(drop.source, langNum),
+                                           counted(drop.items, kOneItem, kItems, langNum));
   if (drop.undoneAtMs)
     line += QStringLiteral("  ") + kUndoneAt.in(langNum).arg(time(*drop.undoneAtMs));
   return line;
@@ -145,7 +148,7 @@ QString report(const UndoReport& r, int langNum) {
   QString text;
   switch (r.status) {
   case UndoReport::Status::Done:
-    text = kDone.in(langNum).arg(r.dropId).arg(r.steps.size());
+    text = kDone.in(langNum).arg(r.dropId).arg(counted(r.steps.size(), kOneStep, kSteps, langNum));
     break;
   case UndoReport::Status::Partly:
     text = kPartly.in(langNum).arg(r.dropId) + QStringLiteral("\r\n") + failedSteps(r, langNum);
