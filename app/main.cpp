@@ -1,9 +1,12 @@
 #include "AppIcon.h"
 #include "DataFolders.h"
+#include "DropJournal.h"
 #include "FirstPaintProbe.h"
 #include "GuiUserPort.h"
 #include "IniAppStore.h"
 #include "IniPanelStore.h"
+#include "JournalLocation.h"
+#include "JournalTexts.h"
 #include "PlaceProbe.h"
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
@@ -14,6 +17,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -47,6 +51,12 @@ int main(int argc, char* argv[]) {
   IniAppStore store(DataFolders::Environment::ofProcess());
   IniPanelStore panelStore(settings);
   GuiUserPort user(settings);
+  // Shown once the drop that met the journal's failure is over.
+  DropJournal journal(JournalLocation::file(), DropSource::Panel,
+                      [&user, &settings](const QString& detail) {
+                        const QString text = JournalTexts::warning(detail, settings.LangNum);
+                        QTimer::singleShot(0, qApp, [&user, text] { user.warningMessage(text); });
+                      });
   QTranslator english;
   const auto applyLanguage = [&app, &english](int langNum) {
     if (langNum != 0 && english.load(QStringLiteral(":/i18n/tessaly_en.qm")))
@@ -64,7 +74,8 @@ int main(int argc, char* argv[]) {
                              return std::make_unique<PropertyChecker>(settings, user,
                                                                       ReportReaders::standard());
                            },
-                           [&user] { user.endProgress(); }};
+                           [&user] { user.endProgress(); },
+                           &journal};
   // Listening before the window is made: its start-up may wait for the user
   // (a hint box), and a second start meanwhile must not be refused.
   instance.listen();

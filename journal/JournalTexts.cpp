@@ -49,7 +49,9 @@ constexpr BilingualText kOneStep{u"%1 件", u"%1 step"};
 constexpr BilingualText kSteps{u"%1 件", u"%1 steps"};
 constexpr BilingualText kOneItem{u"%1 件", u"%1 item"};
 constexpr BilingualText kItems{u"%1 件", u"%1 items"};
-constexpr BilingualText kUndoneAt{u"（%1 に元に戻しました）", u"(undone %1)"};
+constexpr BilingualText kUndoneAt{u"%1 に元に戻しました", u"undone %1"};
+constexpr BilingualText kInParentheses{u"（%1）", u"(%1)"};
+constexpr BilingualText kInFolder{u"（フォルダー: %1）", u"(in %1)"};
 
 constexpr BilingualText kWarning{
     u"ドロップの履歴を記録できません。ファイルの処理は続けます。\r\n%1",
@@ -132,8 +134,12 @@ QString dropLine(const DropEntry& drop, int langNum) {
                                            QString::number(drop.zone), source(drop.source, langNum),
                                            counted(drop.items, kOneItem, kItems, langNum));
   if (drop.undoneAtMs)
-    line += QStringLiteral("  ") + kUndoneAt.in(langNum).arg(time(*drop.undoneAtMs));
+    line += QStringLiteral("  ") + kInParentheses.in(langNum).arg(undoneAt(drop, langNum));
   return line;
+}
+
+QString undoneAt(const DropEntry& drop, int langNum) {
+  return drop.undoneAtMs ? kUndoneAt.in(langNum).arg(time(*drop.undoneAtMs)) : QString();
 }
 
 QString stepLine(const StepEntry& step, int langNum) {
@@ -142,6 +148,17 @@ QString stepLine(const StepEntry& step, int langNum) {
   if (step.undo != UndoOutcome::NotTried)
     line += QStringLiteral("  [%1]").arg(outcome(step, langNum));
   return line;
+}
+
+QString stepByName(const StepEntry& step, int langNum) {
+  const QString folder = QFileInfo(step.result).path();
+  if (QFileInfo(step.source).path() != folder)
+    return stepLine(step, langNum);
+  QString line = QStringLiteral("%1: %2 → %3")
+                     .arg(stepKind(step.kind, langNum), name(step.source), name(step.result));
+  if (step.undo != UndoOutcome::NotTried)
+    line += QStringLiteral("  [%1]").arg(outcome(step, langNum));
+  return line + QStringLiteral("  ") + kInFolder.in(langNum).arg(folder);
 }
 
 QString report(const UndoReport& r, int langNum) {

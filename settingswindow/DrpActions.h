@@ -22,6 +22,9 @@ public:
   QAction* FrmSizeable;
   QAction* FrmTPMode;
   QAction* PrgExit;
+  // The journal of drops: undo of the newest drop, and the history window.
+  QAction* UndoLastDrop;
+  QAction* ShowHistory;
 
   QMenu* fileMenu() const { return fileMenu_; }
   // The popup menu of the settings window and of the tray icon.

@@ -21,6 +21,8 @@ public:
 
   void message(const QString& text) override;
   void errorMessage(const QString& text) override;
+  // An OK box with the warning icon: something went wrong, the work goes on.
+  void warningMessage(const QString& text);
   bool ask(const QString& text, bool yesIsDefault) override;
   void pumpEvents() override;
   bool progress(int done, int total) override;

@@ -3,6 +3,7 @@
 #include "DesktopServices.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -12,6 +13,7 @@ class DropPanelControl;
 class DrpActions;
 class FooterTab;
 class HeaderTab;
+class HistoryWindow;
 class PropertyTab;
 class QTabWidget;
 class TabContext;
@@ -38,6 +40,8 @@ public:
   void FrmSizeableExecute();
   void FrmTPModeExecute();
   void PrgExitExecute();
+  void UndoLastDropExecute();
+  void ShowHistoryExecute();
   // The system's minimize command reached the window.
   void minimizeToTray();
 
@@ -49,6 +53,8 @@ public:
   FooterTab* footerTab() const { return footerTab_; }
   PropertyTab* propertyTab() const { return propertyTab_; }
   PropertyCheckPort& propertyCheck() const { return *propertyCheck_; }
+  // The open history window; null while none is open.
+  HistoryWindow* history() const;
   DropDispatcher& dispatcher() const { return *dispatcher_; }
 
 signals:
@@ -81,6 +87,7 @@ private:
 
   void syncChecks();
   void finishClose();
+  void dropFinished();
 
   DesktopServices services_;
   TDropSettings& settings_;
@@ -96,5 +103,6 @@ private:
   HeaderTab* headerTab_ = nullptr;
   FooterTab* footerTab_ = nullptr;
   PropertyTab* propertyTab_ = nullptr;
+  QPointer<HistoryWindow> history_;
   bool shown_ = false; // the check mark of NormalFrm
 };
