@@ -120,10 +120,9 @@ TEST_F(JournalWindowTest, UndoInTheTrayAndPanelMenusPutsTheNewestDropBack) {
   EXPECT_EQ(files.read(u"a.txt"_s), "alpha");
   EXPECT_EQ(files.read(u"b.txt"_s), "beta");
   entry(panel, u"元に戻す"_s)->trigger();
-  EXPECT_EQ(user.messages,
-            (QStringList{u"ドロップ #2 を元に戻しました（1 件）"_s,
-                         u"ドロップ #1 を元に戻しました（1 件）"_s,
-                         u"元に戻せるドロップはありません"_s}));
+  EXPECT_EQ(user.messages, (QStringList{u"ドロップ #2 を元に戻しました（1 件）"_s,
+                                        u"ドロップ #1 を元に戻しました（1 件）"_s,
+                                        u"元に戻せるドロップはありません"_s}));
   EXPECT_TRUE(user.errors.isEmpty());
   EXPECT_TRUE(warnings.isEmpty());
 }
@@ -206,7 +205,8 @@ TEST_F(JournalWindowTest, AJournalThatCannotBeOpenedLeavesDropsWorkingAndTheWind
   w->actions().ShowHistory->trigger();
   QLabel* problem = w->history()->problem();
   EXPECT_FALSE(problem->isHidden());
-  EXPECT_TRUE(problem->text().startsWith(u"履歴を開けません:\n"_s)) << problem->text().toStdString();
+  EXPECT_TRUE(problem->text().startsWith(u"履歴を開けません:\n"_s))
+      << problem->text().toStdString();
   EXPECT_EQ(w->history()->drops()->topLevelItemCount(), 0);
   EXPECT_FALSE(w->history()->undoButton()->isEnabled());
 }

@@ -120,31 +120,53 @@ TEST_F(JournalTest, AJournalThatCannotBeOpenedWarnsOnceAndDropsGoOn) {
 }
 
 TEST_F(JournalTest, AJournalOnAReadOnlyFolderWarnsOnceAndDropsGoOn) {
-  // Reachable for the ordinary user the drop runs as; the journal's folder
-  // itself may only be read.
-  const QString state = home.mkdir(u"readonly/tessaly"_s);
-  ::chmod(home.path().toUtf8().constData(), 0755);
-  ::chmod(home.file(u"readonly"_s).toUtf8().constData(), 0755);
-  ::chmod(state.toUtf8().constData(), 0555);
-  ::chmod(tmp.path().toUtf8().constData(), 0755);
-  ::chmod(work.toUtf8().constData(), 0777);
-  createRandom({u"a.bin"_s, u"b.bin"_s});
+  struct Row {
+    const char* label;
+    bool written; // a journal was kept there before the folder became read-only
+  };
+  for (const Row row : {Row{"no journal yet", false}, Row{"a journal kept before", true}}) {
+    SCOPED_TRACE(row.label);
+    clearFolders();
+    // Reachable for the ordinary user the drop runs as; the journal's folder
+    // itself, and the journal in it, may only be read.
+    const QString state = home.mkdir(u"readonly-%1/tessaly"_s.arg(row.written));
+    const QString file = state + u"/journal.sqlite"_s;
+    if (row.written) {
+      createRandom({u"old.bin"_s});
+      journal = std::make_unique<DropJournal>(file, DropSource::Panel, nullptr);
+      drop(1, {u"old.bin"_s});
+      journal.reset();
+      ::chmod(file.toUtf8().constData(), 0444);
+    }
+    ::chmod(home.path().toUtf8().constData(), 0755);
+    ::chmod(home.file(u"readonly-%1"_s.arg(row.written)).toUtf8().constData(), 0755);
+    ::chmod(state.toUtf8().constData(), 0555);
+    ::chmod(tmp.path().toUtf8().constData(), 0755);
+    ::chmod(work.toUtf8().constData(), 0777);
+    createRandom({u"a.bin"_s, u"b.bin"_s});
+    const QStringList before = QDir(state).entryList(QDir::Files | QDir::Hidden);
 
-  enum { Renamed = 1, OneWarning = 2, NoMessage = 4 };
-  const int outcome = asOrdinaryUser([&] {
-    QStringList seen;
-    journal = std::make_unique<DropJournal>(state + u"/journal.sqlite"_s, DropSource::Panel,
-                                            [&seen](const QString& d) { seen << d; });
-    drop(1, {u"a.bin"_s});
-    drop(1, {u"b.bin"_s});
-    const bool renamed =
-        QFile::exists(at(u"「秘」_a.bin"_s)) && QFile::exists(at(u"「秘」_b.bin"_s));
-    return (renamed ? Renamed : 0) | (seen.size() == 1 ? OneWarning : 0) |
-           (user.messages.isEmpty() ? NoMessage : 0);
-  });
-  EXPECT_EQ(outcome, Renamed | OneWarning | NoMessage);
-  EXPECT_EQ(QDir(state).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList());
+    enum { Renamed = 1, OneWarning = 2, NoMessage = 4 };
+    const int outcome = asOrdinaryUser([&] {
+      QStringList seen;
+      journal = std::make_unique<DropJournal>(file, DropSource::Panel,
+                                              [&seen](const QString& d) { seen << d; });
+      drop(1, {u"a.bin"_s});
+      drop(1, {u"b.bin"_s});
+      journal->flush();
+      const bool renamed =
+          QFile::exists(at(u"「秘」_a.bin"_s)) && QFile::exists(at(u"「秘」_b.bin"_s));
+      return (renamed ? Renamed : 0) | (seen.size() == 1 ? OneWarning : 0) |
+             (user.messages.isEmpty() ? NoMessage : 0);
+    });
+    EXPECT_EQ(outcome, Renamed | OneWarning | NoMessage);
+    EXPECT_EQ(QDir(state).entryList(QDir::Files | QDir::Hidden), before);
+    if (row.written) {
+      JournalStore store;
+      ASSERT_TRUE(store.open(file));
+      EXPECT_EQ(store.latest(10)->size(), 1);
+    }
+  }
 }
 
 } // namespace
