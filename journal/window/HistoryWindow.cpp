@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,7 @@ QWidget* HistoryWindow::buildButtons() {
   auto* closeButton = new QPushButton(tr("閉じる(&C)"), bar);
   closeButton->setObjectName(QStringLiteral("Close"));
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
   row->addWidget(undoButton_);
   row->addWidget(reloadButton);
   row->addStretch(1);

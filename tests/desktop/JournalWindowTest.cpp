@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
@@ -209,6 +210,12 @@ TEST_F(JournalWindowTest, AJournalThatCannotBeOpenedLeavesDropsWorkingAndTheWind
       << problem->text().toStdString();
   EXPECT_EQ(w->history()->drops()->topLevelItemCount(), 0);
   EXPECT_FALSE(w->history()->undoButton()->isEnabled());
+
+  // Escape closes the window, which frees itself.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w->history()));
+  QTest::keyClick(w->history(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w->history(), nullptr);
 }
 
 TEST_F(JournalWindowTest, InEnglishTheEntriesAndTheWindowSpeakEnglish) {
