@@ -37,6 +37,9 @@ int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
     yes->setText(kYes.in(settings_.LangNum));
   if (QAbstractButton* no = box.button(QMessageBox::No))
     no->setText(kNo.in(settings_.LangNum));
+  // A question's Cancel is never shown: it only takes Escape and the close button.
+  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+    cancel->hide();
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   return box.exec();
 }
@@ -52,6 +55,20 @@ void GuiUserPort::errorMessage(const QString& text) {
 bool GuiUserPort::ask(const QString& text, bool yesIsDefault) {
   return showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+UserPort::Reply GuiUserPort::question(const QString& text, bool yesIsDefault) {
+  // Escape and the close button would otherwise count as No.
+  switch (showBox(QMessageBox::Question, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No)) {
+  case QMessageBox::Yes:
+    return Reply::Yes;
+  case QMessageBox::No:
+    return Reply::No;
+  default:
+    return Reply::Dismissed;
+  }
 }
 
 QuestionPort::Answer GuiUserPort::askExit(const QString& text) {

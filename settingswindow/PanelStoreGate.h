@@ -1,0 +1,33 @@
+#pragma once
+
+#include "PanelStore.h"
+
+// The drop panel's writes, held back once the user chose to take over the
+// existing common configuration (common_ConfigFlg false): the program then
+// restarts without saving anything, and the panel's place must not reach
+// the common settings either.
+class PanelStoreGate : public PanelStore {
+public:
+  PanelStoreGate(PanelStore& store, const TDropSettings& settings)
+      : store_(store)
+      , settings_(settings) {}
+
+  WindowGeometry readGeometry() override { return store_.readGeometry(); }
+  int readTrnsNum() override { return store_.readTrnsNum(); }
+  void writePosition(int left, int top) override {
+    if (settings_.common_ConfigFlg)
+      store_.writePosition(left, top);
+  }
+  void writeSize(int width, int height) override {
+    if (settings_.common_ConfigFlg)
+      store_.writeSize(width, height);
+  }
+  void writeTrnsNum(int trnsNum) override {
+    if (settings_.common_ConfigFlg)
+      store_.writeTrnsNum(trnsNum);
+  }
+
+private:
+  PanelStore& store_;
+  const TDropSettings& settings_;
+};
