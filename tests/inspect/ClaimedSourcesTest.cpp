@@ -39,9 +39,7 @@ public:
   explicit FakeBridge(CallLog& log)
       : log_(log) {}
   void ReadCalcProperties(const QString&, ReportValues&) override { log_.calls << u"Calc"_qs; }
-  void ReadWriterProperties(const QString&, ReportValues&) override {
-    log_.calls << u"Writer"_qs;
-  }
+  void ReadWriterProperties(const QString&, ReportValues&) override { log_.calls << u"Writer"_qs; }
 
 private:
   CallLog& log_;
@@ -70,18 +68,43 @@ struct Row {
 TEST(ClaimedSourcesTest, TriesTheStandInThenTheBridgeAndFailsWhenNeitherReads) {
   const Row rows[] = {
       {"xlsx opened", ExtensionGroup::Spreadsheet, u".XLSX", true, true, {u"Excel"_qs}, false},
-      {"xlsx to calc", ExtensionGroup::Spreadsheet, u".XLSX", false, true,
-       {u"Excel"_qs, u"Calc"_qs}, false},
-      {"ods skips excel", ExtensionGroup::Spreadsheet, u".ODS", true, true, {u"Calc"_qs}, false},
-      {"docx to writer", ExtensionGroup::TextDocument, u".DOCX", false, true,
-       {u"Word"_qs, u"Writer"_qs}, false},
-      {"odt skips word", ExtensionGroup::TextDocument, u".ODT", true, true, {u"Writer"_qs}, false},
-      {"doc unopened, no bridge", ExtensionGroup::TextDocument, u".DOC", false, false,
-       {u"Word"_qs}, true},
-      {"odt, no bridge", ExtensionGroup::TextDocument, u".ODT", true, false, {}, true},
-      {"pptx opened", ExtensionGroup::Presentation, u".PPTX", true, true, {u"PowerPoint"_qs},
+      {"xlsx to calc",
+       ExtensionGroup::Spreadsheet,
+       u".XLSX",
+       false,
+       true,
+       {u"Excel"_qs, u"Calc"_qs},
        false},
-      {"pptx unopened", ExtensionGroup::Presentation, u".PPTX", false, true, {u"PowerPoint"_qs},
+      {"ods skips excel", ExtensionGroup::Spreadsheet, u".ODS", true, true, {u"Calc"_qs}, false},
+      {"docx to writer",
+       ExtensionGroup::TextDocument,
+       u".DOCX",
+       false,
+       true,
+       {u"Word"_qs, u"Writer"_qs},
+       false},
+      {"odt skips word", ExtensionGroup::TextDocument, u".ODT", true, true, {u"Writer"_qs}, false},
+      {"doc unopened, no bridge",
+       ExtensionGroup::TextDocument,
+       u".DOC",
+       false,
+       false,
+       {u"Word"_qs},
+       true},
+      {"odt, no bridge", ExtensionGroup::TextDocument, u".ODT", true, false, {}, true},
+      {"pptx opened",
+       ExtensionGroup::Presentation,
+       u".PPTX",
+       true,
+       true,
+       {u"PowerPoint"_qs},
+       false},
+      {"pptx unopened",
+       ExtensionGroup::Presentation,
+       u".PPTX",
+       false,
+       true,
+       {u"PowerPoint"_qs},
        true},
       {"pdf", ExtensionGroup::Pdf, u".PDF", true, true, {u"Pdf"_qs}, false},
   };
