@@ -89,7 +89,11 @@ bool isTheme(int styleNum) {
 }
 
 void apply(int styleNum) {
+  static bool themed = false; // a theme other than the platform's own was set
   const QString platform = platformStyleName();
+  if (styleNum == 0 && !themed)
+    return; // the platform's own style and palette, left to follow the desktop
+  themed = styleNum != 0 && (themed || isTheme(styleNum));
   switch (styleNum) {
   case 0: {
     QStyle* style = QStyleFactory::create(platform);

@@ -47,7 +47,7 @@ english='File Name / Header and Footer Processing'
 running() {
   local p
   for p in $(pgrep -x tessaly); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" &&
+    { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" &&
       echo "$p"
   done
 }
@@ -209,8 +209,12 @@ for theme in 0 1 2 3 4; do
 done
 
 step "File > プログラム終了 ends the program"
-open_file_menu "$win" || fail "the File menu did not open"
-keys x
-wait_exit "$pid" || fail "the program did not end"
+for _ in 1 2 3; do
+  open_file_menu "$win" || continue
+  keys x
+  wait_exit "$pid" 50 && break
+  keys Escape Escape
+done
+wait_exit "$pid" 1 || fail "the program did not end"
 [ -z "$(running)" ] || fail "a program still runs"
 echo "switch end-to-end: all steps passed"
