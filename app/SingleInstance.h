@@ -32,6 +32,8 @@ public:
   // A later start that asked before there was anything to bring forward is
   // answered as soon as this is set.
   void setComeForward(std::function<void()> comeForward);
+  // A later start has asked and waits for setComeForward().
+  bool hasUnansweredRequest() const { return unanswered_; }
   // Gives up the lock and the socket while the program still runs, so that
   // the program it starts for a restart can take them over.
   void release();

@@ -7,6 +7,7 @@
 #include "LanguageChoice.h"
 #include "MenuServices.h"
 #include "PanelStoreGate.h"
+#include "PlaceProbe.h"
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "Restart.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
   // The program lives on in the tray while no window is shown.
   app.setQuitOnLastWindowClosed(false);
   FirstPaintProbe::installIfAsked();
+  PlaceProbe::installIfAsked();
 
   TDropSettings settings;
   const DataFolders::Environment folders = DataFolders::Environment::ofProcess();

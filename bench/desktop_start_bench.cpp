@@ -1,5 +1,6 @@
 // Start-up time to the first paint of the drop panel and idle memory of the
-// desktop program, against a minimal Qt Widgets window started the same way.
+// desktop program, against a minimal Qt Widgets window started the same way;
+// and the time a second start takes to hand over to the running program.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@ namespace {
 struct Sample {
   double startMs = 0;
   double rssMb = 0;
+  double secondStartMs = 0; // tessaly only
 };
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -46,7 +48,19 @@ double rssMb(qint64 pid) {
   return 0;
 }
 
-Sample run(const QString& program) {
+// A second start while the first runs: it asks the first to come forward
+// and ends.
+double secondStartMs(const QString& program, const QProcessEnvironment& env) {
+  QProcess second;
+  second.setProcessEnvironment(env);
+  QElapsedTimer clock;
+  clock.start();
+  second.start(program, {});
+  second.waitForFinished(10000);
+  return clock.nsecsElapsed() / 1e6;
+}
+
+Sample run(const QString& program, bool secondStart) {
   QTemporaryDir home;
   prepareConfig(home.path());
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -70,6 +84,8 @@ Sample run(const QString& program) {
   }
   QThread::msleep(1500); // idle
   sample.rssMb = rssMb(process.processId());
+  if (secondStart)
+    sample.secondStartMs = secondStartMs(program, env);
   process.kill();
   process.waitForFinished();
   return sample;
@@ -89,11 +105,12 @@ double least(const std::vector<double>& v) {
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-  std::vector<double> ourMs, baseMs, ourMb, baseMb;
+  std::vector<double> ourMs, baseMs, ourMb, baseMb, secondMs;
   for (int i = 0; i < rounds; ++i) {
-    const Sample ours = run(QStringLiteral(TESSALY_BINARY));
-    const Sample base = run(QStringLiteral(MINIMAL_WINDOW_BINARY));
+    const Sample ours = run(QStringLiteral(TESSALY_BINARY), true);
+    const Sample base = run(QStringLiteral(MINIMAL_WINDOW_BINARY), false);
     ourMs.push_back(ours.startMs);
+    secondMs.push_back(ours.secondStartMs);
     ourMb.push_back(ours.rssMb);
     baseMs.push_back(base.startMs);
     baseMb.push_back(base.rssMb);
@@ -106,5 +123,8 @@ int main(int argc, char* argv[]) {
       << " ms, ratio " << (least(baseMs) > 0 ? least(ourMs) / least(baseMs) : 0) << "\n";
   out << "idle RSS: tessaly " << median(ourMb) << " MB (goal <= 60), minimal window "
       << median(baseMb) << " MB\n";
+  const double s = median(secondMs);
+  out << "second start to its end (median): tessaly " << s << " ms, ratio to the minimal window's "
+      << "start " << (b > 0 ? s / b : 0) << "\n";
   return 0;
 }

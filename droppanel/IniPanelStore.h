@@ -2,19 +2,15 @@
 
 #include "PanelStore.h"
 
-// The panel's keys in the ini file in use: section "WindowFD" and its own
-// copy of "Condition" Trns_Num. A write that fails leaves the panel as it
-// is; the next hide or close writes again.
+// The panel's keys in the ini file in use: section "WindowFD" and
+// "Condition" Trns_Num.
 class IniPanelStore : public PanelStore {
 public:
   explicit IniPanelStore(const TDropSettings& settings)
       : settings_(settings) {}
 
   WindowGeometry readGeometry() override;
-  int readTrnsNum() override;
-  void writePosition(int left, int top) override;
-  void writeSize(int width, int height) override;
-  void writeTrnsNum(int trnsNum) override;
+  StoreResult write(const WindowIni::PanelState& state) override;
 
 private:
   const TDropSettings& settings_;

@@ -113,7 +113,6 @@ void TFDropFrm::create() {
   const WindowGeometry g = deps_.store.readGeometry();
   FD_left = g.Left;
   QRect r(g.Left, g.Top, g.Width, std::max(g.Height, PanelPlacement::kMinHeight));
-  Trns_Num = deps_.store.readTrnsNum();
   FDWidthOrg = r.width();
   FDHeightOrg = r.height();
   r = PanelPlacement::keepOnScreen(r, deps_.env.virtualScreen());
@@ -170,7 +169,7 @@ void TFDropFrm::applySpacing() {
 
 void TFDropFrm::setAlphaBlending(bool on) {
   alphaBlending_ = on;
-  setWindowOpacity(on ? PanelLayout::alphaFor(Trns_Num) / 255.0 : 1.0);
+  setWindowOpacity(on ? PanelLayout::alphaFor(deps_.settings.Trns_Num) / 255.0 : 1.0);
 }
 
 void TFDropFrm::applyTransparentMode(bool on) {
@@ -278,8 +277,7 @@ void TFDropFrm::applyColors() {
     zone(hovered_)->setColor(PanelLayout::colorOf(PanelLayout::kHighlightColor));
 }
 
-void TFDropFrm::setTransparency(int trnsNum) {
-  Trns_Num = trnsNum;
+void TFDropFrm::applyTransparency() {
   // Without blending (transparent mode switched off) only the value changes.
   setAlphaBlending(alphaBlending_);
   update();
@@ -427,23 +425,30 @@ void TFDropFrm::resizeEvent(QResizeEvent* event) {
 }
 
 void TFDropFrm::savePlace() {
-  if (!deps_.settings.BoxPos_Flg)
-    deps_.store.writePosition(x(), y());
-  if (!deps_.settings.BoxSize_Flg)
-    deps_.store.writeSize(width(), height());
+  const TDropSettings& s = deps_.settings;
+  WindowIni::PanelState state;
+  if (!s.BoxPos_Flg)
+    state.position = pos();
+  if (!s.BoxSize_Flg)
+    state.size = size();
+  state.trnsNum = s.Trns_Num;
+  if (const StoreResult written = deps_.store.write(state); !written)
+    deps_.user.errorMessage(written.message(s.LangNum));
 }
 
 void TFDropFrm::hideEvent(QHideEvent* event) {
-  savePlace();
-  deps_.store.writeTrnsNum(Trns_Num);
+  // Our own hides are a close, which stores the place itself, and a change
+  // of the window modes, which shows the panel again at once.
+  if (event->spontaneous() && !closed_)
+    savePlace();
   QWidget::hideEvent(event);
 }
 
 void TFDropFrm::closeEvent(QCloseEvent* event) {
   if (!closed_) {
     closed_ = true;
-    savePlace();
     emit closing();
+    savePlace();
   }
   setAttribute(Qt::WA_DeleteOnClose, holds_ == 0);
   QWidget::closeEvent(event);

@@ -37,7 +37,6 @@ public:
   int FDWidthOrg = 150;
   int FDHeightOrg = 243;
   std::array<int, 4> PColorNum{};
-  int Trns_Num = 25;
 
   // Showing steps, show, and the layout pass. False when the panel closed
   // itself because no zone is enabled.
@@ -56,8 +55,8 @@ public:
   void applyColors();
   // The panel font of the settings for the zones, zone 9 with its size rule.
   void applyPanelFont();
-  // The transparency slider moved.
-  void setTransparency(int trnsNum);
+  // The transparency of the settings changed (Trns_Num).
+  void applyTransparency();
   // The monitor arrangement changed.
   void followScreen();
   void setPopupMenu(QMenu* menu);
@@ -97,6 +96,7 @@ private:
   void applyContainerFont();
   void showHint();
   QFont panelFont() const;
+  // Place, size and transparency in one write; a failure is shown.
   void savePlace();
   // The zone's own colour, not the highlight of a hovered zone.
   QColor zoneColor(int number) const;

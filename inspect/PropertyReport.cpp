@@ -1,5 +1,6 @@
 #include "PropertyReport.h"
 
+#include "AnsiCodePage.h"
 #include "DocumentSources.h"
 #include "FileOps.h"
 #include "NativePath.h"
@@ -101,7 +102,7 @@ bool PropertyReport::readDocumentSource(ExtensionGroup group, const QString& upp
 bool PropertyReport::readPropertySets(const QString& fileName, ReportValues& values) {
   // This step never ends the run: whatever it appended stays, and the run goes on.
   try {
-    return readers_.readPropertySets(fileName, values, sink_,
+    return readers_.readPropertySets(fileName, ansiCodePage(settings_.LangNum), values, sink_,
                                      [this, &values] { AddPropertyBlock(values); });
   } catch (const std::exception&) {
     return false;
@@ -109,7 +110,7 @@ bool PropertyReport::readPropertySets(const QString& fileName, ReportValues& val
 }
 
 std::optional<int> PropertyReport::followShortcut(const QString& fileName, QStringList& chain) {
-  const TLinkFileInfo info = readers_.getLinkFileInfo(fileName);
+  const TLinkFileInfo info = readers_.getLinkFileInfo(fileName, ansiCodePage(settings_.LangNum));
   const QString target = trimBlanks(info.Filename);
   line(L::kLinkDestination);
   line(QStringLiteral("  Filename =") + target);
@@ -176,8 +177,6 @@ void PropertyReport::AddFileTimes(const QString& fileName) {
 }
 
 QString PropertyReport::fileTimesProblem(const QString& fileName) const {
-  if (fileName.size() >= 260)
-    return inLang(ReportLabels::kPathTooLong);
   switch (platform::kindOf(toNativePath(fileName).constData())) {
   case platform::EntryKind::Missing:
     return inLang(ReportLabels::kNoSuchFile);

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+#include <optional>
 #include <span>
 
 namespace {
@@ -85,11 +87,12 @@ constexpr FurtherSet FurtherSets[] = {
 const QUuid SummaryInformation(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}");
 const QUuid DocSummaryInformation(u"{D5CDD502-2E9C-101B-9397-08002B2CF9AE}");
 
-std::optional<PropertySet> openSet(const CompoundFile& storage, const QUuid& fmtid) {
+std::optional<PropertySet> openSet(const CompoundFile& storage, const QUuid& fmtid,
+                                   int ansiCodePage) {
   const auto stream = storage.readRootStream(propertySetStreamName(fmtid), MaxPropertySetStream);
   if (!stream)
     return std::nullopt;
-  return PropertySet::fromStream(*stream, fmtid);
+  return PropertySet::fromStream(*stream, fmtid, ansiCodePage);
 }
 
 void readSummary(const PropertySet& set, ReportValues& values) {
@@ -111,6 +114,16 @@ void readDocumentSummary(const PropertySet& set, ReportValues& values) {
   values.managerStr = set.text(14);
 }
 
+bool anySummaryValue(const ReportValues& v) {
+  for (const QString* value :
+       {&v.TitleStr, &v.hyoudaiStr, &v.tagStr, &v.commentStr, &v.sakuseisyaStr,
+        &v.zenkaihozonsyaStr, &v.kaiteibangouStr, &v.contentssakuseidateStr, &v.zenkaihozondateStr,
+        &v.programumeiStr, &v.bunruikoumokuStr, &v.kaisyaStr, &v.managerStr})
+    if (!value->isEmpty())
+      return true;
+  return false;
+}
+
 QString valueText(const PropertySet& set, const ValueLine& line) {
   switch (line.form) {
   case Form::Text:
@@ -125,58 +138,103 @@ QString valueText(const PropertySet& set, const ValueLine& line) {
   return QString();
 }
 
-void readSets(QIODevice& device, ReportValues& values, ReportSink& sink,
-              const std::function<void()>& addPropertyBlock, bool& found) {
-  CompoundFile storage(device);
-  QStringList names{propertySetStreamName(SummaryInformation),
-                    propertySetStreamName(DocSummaryInformation)};
-  for (const FurtherSet& further : FurtherSets)
-    names << propertySetStreamName(QUuid(further.fmtid));
-  storage.preloadRootEntries(names);
+// One run of the step. `shown` tells whether anything of the sets reached
+// the report: the frame writes its no-detail message otherwise.
+class SetsReader {
+public:
+  SetsReader(QIODevice& device, int ansiCodePage, ReportValues& values, ReportSink& sink,
+             const std::function<void()>& addPropertyBlock)
+      : storage_(device)
+      , ansiCodePage_(ansiCodePage)
+      , values_(values)
+      , sink_(sink)
+      , addPropertyBlock_(addPropertyBlock) {}
 
-  bool summaryFound = false;
-  if (const auto set = openSet(storage, SummaryInformation)) {
-    found = summaryFound = true;
-    readSummary(*set, values);
-  }
-  if (const auto set = openSet(storage, DocSummaryInformation)) {
-    found = summaryFound = true;
-    readDocumentSummary(*set, values);
-  }
-  if (summaryFound)
-    addPropertyBlock();
+  void run() {
+    QStringList names{propertySetStreamName(SummaryInformation),
+                      propertySetStreamName(DocSummaryInformation)};
+    for (const FurtherSet& further : FurtherSets)
+      names << propertySetStreamName(QUuid(further.fmtid));
+    storage_.preloadRootEntries(names);
 
-  for (const FurtherSet& further : FurtherSets) {
-    const auto set = openSet(storage, QUuid(further.fmtid));
-    if (!set)
-      continue;
-    found = true;
-    sink.appendLine(QString::fromUtf16(further.section));
-    for (const ValueLine& line : further.lines)
-      sink.appendLine(QString::fromUtf16(line.label) + valueText(*set, line));
+    bool summaryFound = false;
+    try {
+      summaryFound = readSummarySets();
+    } catch (const std::exception&) {
+      // The values read before the failure still travel with the file.
+      if (anySummaryValue(values_))
+        addPropertyBlock();
+      throw;
+    }
+    if (summaryFound)
+      addPropertyBlock();
+    readFurtherSets();
   }
-}
+
+  bool shown = false;
+
+private:
+  bool readSummarySets() {
+    bool found = false;
+    if (const auto set = openSet(storage_, SummaryInformation, ansiCodePage_)) {
+      found = true;
+      readSummary(*set, values_);
+    }
+    if (const auto set = openSet(storage_, DocSummaryInformation, ansiCodePage_)) {
+      found = true;
+      readDocumentSummary(*set, values_);
+    }
+    return found;
+  }
+
+  void readFurtherSets() {
+    for (const FurtherSet& further : FurtherSets) {
+      const auto set = openSet(storage_, QUuid(further.fmtid), ansiCodePage_);
+      if (!set)
+        continue;
+      line(QString::fromUtf16(further.section));
+      for (const ValueLine& value : further.lines)
+        line(QString::fromUtf16(value.label) + valueText(*set, value));
+    }
+  }
+
+  void addPropertyBlock() {
+    addPropertyBlock_();
+    shown = true;
+  }
+  void line(const QString& text) {
+    sink_.appendLine(text);
+    shown = true;
+  }
+
+  CompoundFile storage_;
+  int ansiCodePage_;
+  ReportValues& values_;
+  ReportSink& sink_;
+  const std::function<void()>& addPropertyBlock_;
+};
 
 } // namespace
 
-bool readPropertySetsFromDevice(QIODevice& device, ReportValues& values, ReportSink& sink,
-                                const std::function<void()>& addPropertyBlock) {
-  bool found = false;
+bool readPropertySetsFromDevice(QIODevice& device, int ansiCodePage, ReportValues& values,
+                                ReportSink& sink, const std::function<void()>& addPropertyBlock) {
+  std::optional<SetsReader> reader;
   try {
-    readSets(device, values, sink, addPropertyBlock, found);
+    reader.emplace(device, ansiCodePage, values, sink, addPropertyBlock);
+    reader->run();
   } catch (...) {
     // Any failure ends this step only; what was appended stays.
   }
-  return found;
+  return reader && reader->shown;
 }
 
-bool ReadPropertySets(const QString& fileName, ReportValues& values, ReportSink& sink,
-                      const std::function<void()>& addPropertyBlock) {
+bool ReadPropertySets(const QString& fileName, int ansiCodePage, ReportValues& values,
+                      ReportSink& sink, const std::function<void()>& addPropertyBlock) {
   // Only a regular file: opening a FIFO or a device could block or never end.
   if (!QFileInfo(fileName).isFile())
     return false;
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     return false;
-  return readPropertySetsFromDevice(file, values, sink, addPropertyBlock);
+  return readPropertySetsFromDevice(file, ansiCodePage, values, sink, addPropertyBlock);
 }

@@ -45,8 +45,6 @@ inline constexpr BilingualText kTimesFailed{u"ファイルの日時を取得で�
                                             u"Cannot read the file times"};
 inline constexpr BilingualText kNoSuchFile{u"ファイルがありません", u"No such file"};
 inline constexpr BilingualText kIsFolder{u"フォルダーです", u"It is a folder"};
-inline constexpr BilingualText kPathTooLong{u"パスが長すぎます（260 文字以上）",
-                                            u"The path is too long (260 characters or more)"};
 
 inline constexpr BilingualText kLinkDestination{u"【リンク先】", u"【Link destination】"};
 inline constexpr BilingualText kLinkTargetReport{u"※リンク先ファイルのプロパティ",

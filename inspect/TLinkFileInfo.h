@@ -20,6 +20,8 @@ struct TLinkFileInfo {
 };
 
 // Reads a shortcut file; a file that is none (or not named .lnk in any case)
-// gives the cleared record. Arguments holds the argument text trimmed of
+// gives the cleared record. A relative target is taken from the shortcut's
+// own folder. 8-bit strings that the shortcut declares no code page for are
+// read in ansiCodePage. Arguments holds the argument text trimmed of
 // characters of code 32 or lower at both ends.
-TLinkFileInfo GetLinkFileInfo(const QString& fileName);
+TLinkFileInfo GetLinkFileInfo(const QString& fileName, int ansiCodePage);

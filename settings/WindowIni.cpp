@@ -35,22 +35,6 @@ WindowGeometry WindowIni::readGeometry(const TDropSettings& settings, Window win
           ini.readInteger(section, QStringLiteral("Height"), d.Height)};
 }
 
-StoreResult WindowIni::writePosition(const TDropSettings& settings, Window window, int left,
-                                     int top) {
-  return change(settings, [&](IniFile& ini) {
-    ini.writeInteger(sectionOf(window), QStringLiteral("Left"), left);
-    ini.writeInteger(sectionOf(window), QStringLiteral("Top"), top);
-  });
-}
-
-StoreResult WindowIni::writeSize(const TDropSettings& settings, Window window, int width,
-                                 int height) {
-  return change(settings, [&](IniFile& ini) {
-    ini.writeInteger(sectionOf(window), QStringLiteral("Width"), width);
-    ini.writeInteger(sectionOf(window), QStringLiteral("Height"), height);
-  });
-}
-
 StoreResult WindowIni::writeGeometry(const TDropSettings& settings, Window window,
                                      const WindowGeometry& geometry) {
   return change(settings, [&](IniFile& ini) {
@@ -62,15 +46,17 @@ StoreResult WindowIni::writeGeometry(const TDropSettings& settings, Window windo
   });
 }
 
-int WindowIni::readPanelTrnsNum(const TDropSettings& settings) {
-  IniFile ini(settings.IniFilePath);
-  ini.load();
-  return ini.readInteger(QStringLiteral("Condition"), QStringLiteral("Trns_Num"),
-                         TDropSettings().Trns_Num);
-}
-
-StoreResult WindowIni::writePanelTrnsNum(const TDropSettings& settings, int trnsNum) {
+StoreResult WindowIni::writePanelState(const TDropSettings& settings, const PanelState& state) {
   return change(settings, [&](IniFile& ini) {
-    ini.writeInteger(QStringLiteral("Condition"), QStringLiteral("Trns_Num"), trnsNum);
+    const QString section = sectionOf(Window::DropPanel);
+    if (state.position) {
+      ini.writeInteger(section, QStringLiteral("Left"), state.position->x());
+      ini.writeInteger(section, QStringLiteral("Top"), state.position->y());
+    }
+    if (state.size) {
+      ini.writeInteger(section, QStringLiteral("Width"), state.size->width());
+      ini.writeInteger(section, QStringLiteral("Height"), state.size->height());
+    }
+    ini.writeInteger(QStringLiteral("Condition"), QStringLiteral("Trns_Num"), state.trnsNum);
   });
 }

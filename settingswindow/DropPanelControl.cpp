@@ -84,7 +84,7 @@ void DropPanelControl::applyFont() {
     panel_->applyPanelFont();
 }
 
-void DropPanelControl::setTransparency(int trnsNum) {
+void DropPanelControl::applyTransparency() {
   if (panel_)
-    panel_->setTransparency(trnsNum);
+    panel_->applyTransparency();
 }

@@ -36,7 +36,7 @@ public:
   void applyCaption();
   void applyColors();
   void applyFont();
-  void setTransparency(int trnsNum);
+  void applyTransparency();
   void setPopupMenu(QMenu* menu) { popup_ = menu; }
 
   int ZoneCount = 0; // zones shown by the most recent layout pass

@@ -229,12 +229,12 @@ QLayout* FooterTab::buildLimit() {
 }
 
 void FooterTab::connectLists() {
-  connect(SpFtCmbBx1->lineEdit(), &QLineEdit::textEdited, this, &FooterTab::SpFtCmbBx1Change);
-  connect(SpFtCmbBx1, &QComboBox::activated, this, &FooterTab::SpFtCmbBx1Pick);
+  connect(SpFtCmbBx1, &ListCombo::edited, this, &FooterTab::SpFtCmbBx1Change);
+  connect(SpFtCmbBx1, &ListCombo::picked, this, &FooterTab::SpFtCmbBx1Pick);
   SpFtCmbBx1->onEnter = [this] { return SpFtCmbBx1Enter(); };
   SpFtCmbBx1->onDoubleClick = [this] { listDoubleClick(SpFtCmbBx1, context_.settings.FTR_StrNum); };
-  connect(FtCmbBx2->lineEdit(), &QLineEdit::textEdited, this, &FooterTab::FtCmbBx2Edit);
-  connect(FtCmbBx2, &QComboBox::activated, this, &FooterTab::FtCmbBx2Pick);
+  connect(FtCmbBx2, &ListCombo::edited, this, &FooterTab::FtCmbBx2Edit);
+  connect(FtCmbBx2, &ListCombo::picked, this, &FooterTab::FtCmbBx2Pick);
   FtCmbBx2->onEnter = [this] { return FtCmbBx2Enter(); };
   FtCmbBx2->onDoubleClick = [this] { listDoubleClick(FtCmbBx2, context_.settings.FTRBk_StrNum); };
 }
@@ -296,12 +296,10 @@ void FooterTab::SpFtCmbBx1Change(const QString& text) {
 }
 
 void FooterTab::SpFtCmbBx1Pick(int index) {
+  // The entry's text has come in as an edit, held to the length limit.
   TDropSettings& s = context_.settings;
-  if (s.SpFtStr.size() <= kMaxDeletionLength) {
-    s.FTR_StrNum = index;
-    SpFtCmbBx1->setText(SpFtCmbBx1->itemText(index));
-  }
-  SpFtCmbBx1Change(SpFtCmbBx1->currentText());
+  s.FTR_StrNum = index;
+  s.SpFtStr = SpFtCmbBx1->currentText();
   showSpecialStringCaption();
   ApplySpFtLength();
 }
@@ -327,12 +325,12 @@ void FooterTab::FtCmbBx2Edit(const QString& text) {
 }
 
 void FooterTab::FtCmbBx2Pick(int index) {
+  // The entry's text has come in as an edit; a long one is used, but its
+  // place is not remembered.
   TDropSettings& s = context_.settings;
-  if (s.FTCmbBx2.size() <= kMaxDeletionLength) {
-    s.FTRBk_StrNum = index;
-    FtCmbBx2->setText(FtCmbBx2->itemText(index));
-  }
   s.FTCmbBx2 = FtCmbBx2->currentText();
+  if (s.FTCmbBx2.size() <= kMaxDeletionLength)
+    s.FTRBk_StrNum = index;
   context_.CloseDropPanel();
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace {
 const BilingualText kCopying{u"フォルダーをコピーしています", u"Copying the folder"};
@@ -25,7 +26,7 @@ QString GuiUserPort::title() {
 
 int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
                          QMessageBox::StandardButtons buttons,
-                         QMessageBox::StandardButton defaultButton) {
+                         QMessageBox::StandardButton defaultButton, Dismissal dismissal) {
   // No owner: the box is centred on the screen. It must not vanish behind
   // the panel, which may float above every other window.
   // The program's texts break lines with CR LF; a label wants a bare LF.
@@ -37,9 +38,12 @@ int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
     yes->setText(kYes.in(settings_.LangNum));
   if (QAbstractButton* no = box.button(QMessageBox::No))
     no->setText(kNo.in(settings_.LangNum));
-  // A question's Cancel is never shown: it only takes Escape and the close button.
-  if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
-    cancel->hide();
+  if (dismissal == Dismissal::NoAnswer) {
+    // A hidden button of its own, so that Escape is not taken as No.
+    QPushButton* none = box.addButton(QMessageBox::Cancel);
+    none->hide();
+    box.setEscapeButton(none);
+  }
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   return box.exec();
 }
@@ -58,10 +62,8 @@ bool GuiUserPort::ask(const QString& text, bool yesIsDefault) {
 }
 
 UserPort::Reply GuiUserPort::question(const QString& text, bool yesIsDefault) {
-  // Escape and the close button would otherwise count as No.
-  switch (showBox(QMessageBox::Question, text,
-                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No)) {
+  switch (showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No, Dismissal::NoAnswer)) {
   case QMessageBox::Yes:
     return Reply::Yes;
   case QMessageBox::No:
@@ -72,8 +74,8 @@ UserPort::Reply GuiUserPort::question(const QString& text, bool yesIsDefault) {
 }
 
 QuestionPort::Answer GuiUserPort::askExit(const QString& text) {
-  switch (
-      showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)) {
+  switch (showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                  Dismissal::NoAnswer)) {
   case QMessageBox::Yes:
     return Answer::Yes;
   case QMessageBox::No:

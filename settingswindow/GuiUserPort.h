@@ -31,8 +31,13 @@ public:
   void endProgress();
 
 private:
+  // What Escape and the window's close button do: take the box's own
+  // choice (No where there is one), or give no answer at all.
+  enum class Dismissal { ByButtons, NoAnswer };
+
   int showBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-              QMessageBox::StandardButton defaultButton);
+              QMessageBox::StandardButton defaultButton,
+              Dismissal dismissal = Dismissal::ByButtons);
 
   const TDropSettings& settings_;
   std::unique_ptr<QProgressDialog> progress_;

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <utility>
+
 ListCombo::ListCombo(const QString& name, QStringList& entries, QWidget* parent)
     : QComboBox(parent)
     , entries_(entries) {
@@ -18,15 +20,38 @@ ListCombo::ListCombo(const QString& name, QStringList& entries, QWidget* parent)
   setCompleter(nullptr);
   installEventFilter(this);
   lineEdit()->installEventFilter(this);
+  connect(this, &QComboBox::editTextChanged, this, &ListCombo::edited);
+  connect(this, &QComboBox::activated, this, &ListCombo::entryActivated);
   showEntries();
 }
 
+void ListCombo::showPopup() {
+  picking_ = false;
+  QComboBox::showPopup();
+}
+
+void ListCombo::hidePopup() {
+  // The list closes, then activates the entry chosen in it, if any.
+  picking_ = true;
+  QComboBox::hidePopup();
+}
+
+void ListCombo::entryActivated(int index) {
+  if (std::exchange(picking_, false))
+    emit picked(index);
+}
+
 bool ListCombo::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  // Whatever the user does next in the box is no pick from a list closed
+  // without one.
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::FocusOut || type == QEvent::Wheel)
+    picking_ = false;
+  if (type == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && onEnter && onEnter())
       return true;
-  } else if (event->type() == QEvent::MouseButtonDblClick && watched == lineEdit()) {
+  } else if (type == QEvent::MouseButtonDblClick && watched == lineEdit()) {
     if (onDoubleClick)
       onDoubleClick();
   }

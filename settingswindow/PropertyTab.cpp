@@ -286,7 +286,7 @@ void PropertyTab::TrackBar1Change(int position) {
   context_.settings.Trns_Num = position;
   if (!context_.panels.exists())
     return;
-  context_.panels.setTransparency(position);
+  context_.panels.applyTransparency();
   context_.markChanged();
 }
 

@@ -374,12 +374,14 @@ void TFrmDrpMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFrmDrpMain::finishClose() {
+  // The panel goes first, as after a Yes to the close question: every way
+  // out writes the file in the same order.
+  panels_->closePanel();
   if (settings_.common_ConfigFlg) {
     syncGeometryToRecord();
     // A failed save is shown, and the program still ends.
     showSaveError(services_.store.saveAtClose(settings_));
   }
-  panels_->closePanel();
   shown_ = false;
   syncChecks();
   emit programEnded();

@@ -30,7 +30,8 @@ constexpr uint64_t SectionEntrySize = 20;
 
 } // namespace
 
-std::optional<PropertySet> PropertySet::fromStream(const QByteArray& stream, const QUuid& fmtid) {
+std::optional<PropertySet> PropertySet::fromStream(const QByteArray& stream, const QUuid& fmtid,
+                                                   int ansiCodePage) {
   const BinaryReader data(stream);
   if (data.u16(0) != 0xFFFE)
     throw FormatError("property set stream with a wrong byte order mark");
@@ -54,17 +55,21 @@ std::optional<PropertySet> PropertySet::fromStream(const QByteArray& stream, con
     std::map<uint32_t, uint32_t> offsets;
     for (uint32_t p = 0; p < count; ++p)
       offsets.emplace(body.u32(8 + 8 * uint64_t{p}), body.u32(12 + 8 * uint64_t{p}));
-    return PropertySet(section, std::move(offsets));
+    return PropertySet(section, std::move(offsets), ansiCodePage);
   }
   return std::nullopt;
 }
 
-PropertySet::PropertySet(QByteArray section, std::map<uint32_t, uint32_t> offsets)
+PropertySet::PropertySet(QByteArray section, std::map<uint32_t, uint32_t> offsets, int ansiCodePage)
     : section_(std::move(section))
-    , offsets_(std::move(offsets)) {
+    , offsets_(std::move(offsets))
+    , codePage_(ansiCodePage) {
   const auto codePage = typed(CodePageProperty);
-  if (codePage && (codePage->first == VtI2 || codePage->first == VtUi2))
-    codePage_ = BinaryReader(section_).u16(codePage->second);
+  if (codePage && (codePage->first == VtI2 || codePage->first == VtUi2)) {
+    // 0 is the writer's own ANSI code page: the one given stands for it.
+    if (const uint16_t declared = BinaryReader(section_).u16(codePage->second))
+      codePage_ = declared;
+  }
 }
 
 std::optional<std::pair<uint16_t, uint64_t>> PropertySet::typed(uint32_t id) const {

@@ -15,10 +15,13 @@ class PropertySet {
 public:
   // The section of `fmtid` in a property-set stream, nullopt when the stream
   // holds no section of that FMTID. Throws FormatError on a malformed stream.
-  static std::optional<PropertySet> fromStream(const QByteArray& stream, const QUuid& fmtid);
+  // ansiCodePage is the code page of 8-bit strings when the section declares
+  // none.
+  static std::optional<PropertySet> fromStream(const QByteArray& stream, const QUuid& fmtid,
+                                               int ansiCodePage);
 
   // Text of a string property; empty when absent. 8-bit strings are decoded
-  // with the set's own code page.
+  // with the set's own code page, else the ANSI code page given.
   QString text(uint32_t id) const;
   // An integer of any stored width as unsigned 32 bits; 0 when absent.
   uint32_t number(uint32_t id) const;
@@ -26,12 +29,12 @@ public:
   uint64_t fileTime(uint32_t id) const;
 
 private:
-  PropertySet(QByteArray section, std::map<uint32_t, uint32_t> offsets);
+  PropertySet(QByteArray section, std::map<uint32_t, uint32_t> offsets, int ansiCodePage);
   // Type of the stored value and the offset of its data; nullopt when the
   // property is absent or stored as empty/null.
   std::optional<std::pair<uint16_t, uint64_t>> typed(uint32_t id) const;
 
   QByteArray section_;
   std::map<uint32_t, uint32_t> offsets_;
-  int codePage_ = 0; // of the 8-bit strings (property 1); 0 when not declared
+  int codePage_ = 0; // of the 8-bit strings
 };

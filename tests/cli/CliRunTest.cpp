@@ -1,3 +1,4 @@
+#include "PdfWriter.h"
 #include "TempDir.h"
 
 #include <QDirIterator>
@@ -149,6 +150,55 @@ TEST_F(CliRun, PropertyReportGoesToStandardOutput) {
   EXPECT_TRUE(report.out.contains(QStringLiteral("詳細プロパティが取得できません\n")));
   EXPECT_TRUE(report.out.contains(QStringLiteral("【ファイル】\n")));
   EXPECT_TRUE(report.err.isEmpty());
+}
+
+TEST_F(CliRun, PdfPropertiesInBothLanguages) {
+  using PdfWriter::text;
+  work.write(QStringLiteral("plan.pdf"),
+             PdfWriter::document({{"Title", text(u"ＡＢＣ１２３"_qs)},
+                                  {"Author", text(u"Ann Lee"_qs)},
+                                  {"Creator", text(u"Word"_qs)},
+                                  {"Producer", text(u"Acrobat"_qs)},
+                                  {"CreationDate", "(D:20240305090507+09'00')"}}));
+  struct Row {
+    QByteArray ini;
+    QString block;
+  };
+  const Row rows[] = {
+      {"",
+       u"【説明】\n  タイトル： ABC123\n  表題： \n  タグ： \n  分類項目： \n  コメント： \n"
+       u"【元の場所】\n  作成者： Ann Lee\n  前回保存者： \n  改訂番号： \n"
+       u"  バージョン番号： PDF-1.7\n  プログラム名： Word/Acrobat\n  会社： \n  マネージャ： \n"
+       u"  コンテンツの作成日時： 2024/03/05 09:05:07\n  前回の保存日時： \n\n【ファイル】\n"_qs},
+      {"Lang=1\n",
+       u"【Explanation】\n  Title： ABC123\n  Subject： \n  Tag： \n  Classification： \n"
+       u"  Comment： \n【Original location】\n  Author： Ann Lee\n  Last saved by： \n"
+       u"  Revision number： \n  Version number： PDF-1.7\n  Program name： Word/Acrobat\n"
+       u"  Company： \n  Manager： \n  Content creation date & time： 2024/03/05 09:05:07\n"
+       u"  Last save date & time： \n\n【File】\n"_qs},
+  };
+  for (const Row& row : rows) {
+    writeIni(row.ini);
+    CliResult report =
+        run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("plan.pdf")});
+    EXPECT_EQ(report.status, 0) << report.err.toStdString();
+    EXPECT_TRUE(
+        report.out.contains(u"ファイル名：plan.pdf\n"_qs + QString(49, u'*') + u'\n' + row.block))
+        << report.out.toStdString();
+  }
+}
+
+TEST_F(CliRun, UnreadablePdfEndsItsReportWithTheReason) {
+  writeIni("Lang=1\n");
+  work.write(QStringLiteral("scan.pdf"), "not a PDF at all");
+
+  CliResult report =
+      run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("scan.pdf")});
+  EXPECT_EQ(report.status, 1);
+  EXPECT_TRUE(report.err.startsWith(u"Could not read the properties\n"_qs +
+                                    work.file(QStringLiteral("scan.pdf")) + u'\n'))
+      << report.err.toStdString();
+  EXPECT_FALSE(report.out.contains(u"【Explanation】"_qs));
 }
 
 TEST_F(CliRun, ReportFollowsAHeaderRemovalAndAFailedReportEndsWithStatusOne) {

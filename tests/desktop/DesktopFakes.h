@@ -44,7 +44,8 @@ struct FixedScreen {
   }
 };
 
-// The panel's keys, kept in memory; every write is recorded.
+// The panel's keys, kept in memory; each write is recorded by what it
+// held: "position size trns".
 class MemoryPanelStore : public PanelStore {
 public:
   WindowGeometry geometry = TDropSettings::DropPanelDefaults;
@@ -52,20 +53,22 @@ public:
   QStringList writes;
 
   WindowGeometry readGeometry() override { return geometry; }
-  int readTrnsNum() override { return trnsNum; }
-  void writePosition(int left, int top) override {
-    geometry.Left = left;
-    geometry.Top = top;
-    writes << QStringLiteral("position");
-  }
-  void writeSize(int width, int height) override {
-    geometry.Width = width;
-    geometry.Height = height;
-    writes << QStringLiteral("size");
-  }
-  void writeTrnsNum(int value) override {
-    trnsNum = value;
-    writes << QStringLiteral("trns");
+  StoreResult write(const WindowIni::PanelState& state) override {
+    QStringList held;
+    if (state.position) {
+      geometry.Left = state.position->x();
+      geometry.Top = state.position->y();
+      held << QStringLiteral("position");
+    }
+    if (state.size) {
+      geometry.Width = state.size->width();
+      geometry.Height = state.size->height();
+      held << QStringLiteral("size");
+    }
+    trnsNum = state.trnsNum;
+    held << QStringLiteral("trns");
+    writes << held.join(QLatin1Char(' '));
+    return StoreResult::success();
   }
 };
 

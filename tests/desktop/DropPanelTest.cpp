@@ -1,8 +1,11 @@
 #include "DesktopFakes.h"
 #include "DropPanelControl.h"
 #include "DropZone.h"
+#include "IniPanelStore.h"
+#include "QtPrinters.h"
 #include "RecordingUserPort.h"
 #include "TFDropFrm.h"
+#include "TempDir.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -321,9 +324,9 @@ TEST_F(DropPanelTest, PlaceAndSizeAreStoredUnlessFixed) {
     QStringList writes;
   };
   const Row rows[] = {
-      {false, false, {QStringLiteral("position"), QStringLiteral("size"), QStringLiteral("trns")}},
-      {true, false, {QStringLiteral("size"), QStringLiteral("trns")}},
-      {false, true, {QStringLiteral("position"), QStringLiteral("trns")}},
+      {false, false, {QStringLiteral("position size trns")}},
+      {true, false, {QStringLiteral("size trns")}},
+      {false, true, {QStringLiteral("position trns")}},
   };
   for (const Row& r : rows) {
     settings.BoxPos_Flg = r.fixedPos;
@@ -333,12 +336,27 @@ TEST_F(DropPanelTest, PlaceAndSizeAreStoredUnlessFixed) {
     panel->resize(160, 250);
     store.writes.clear();
     panel->close();
-    store.writes.removeDuplicates();
     EXPECT_EQ(store.writes, r.writes);
     EXPECT_EQ(store.geometry.Left == 300, !r.fixedPos);
     EXPECT_EQ(store.geometry.Width == 160, !r.fixedSize);
     store.geometry = {50, 50, 150, 245};
   }
+}
+
+TEST_F(DropPanelTest, APlaceThatCannotBeStoredIsReported) {
+  TempDir dir;
+  settings.LangNum = 1;
+  settings.IniFilePath = dir.file(QStringLiteral("gone/tessaly.ini"));
+  IniPanelStore ini(settings);
+  enable({1});
+  auto* panel = new TFDropFrm({settings, ini, drops, user, screen.environment(), zoneCount});
+  made << panel;
+  panel->showPanel();
+  panel->close();
+  ASSERT_EQ(user.errors.size(), 1);
+  EXPECT_TRUE(user.errors.first().startsWith(QStringLiteral("Could not save the settings file: ") +
+                                             settings.IniFilePath))
+      << user.errors.first().toStdString();
 }
 
 TEST_F(DropPanelTest, PanelOpensOnTheScreenAndFollowsMonitorChanges) {

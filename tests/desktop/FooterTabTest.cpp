@@ -192,6 +192,35 @@ TEST(FooterTabTest, PickingAnEntryRemembersItsPlace) {
   EXPECT_EQ(bench.settings.FTR_StrNum, 1);
 }
 
+// Only a pick from the drop-down list counts as one: not an entry typed
+// out and left, and not a step through the entries with the arrow keys.
+TEST(FooterTabTest, TypingOrSteppingToAnEntryIsNoPick) {
+  TDropSettings start = TabBench::defaults();
+  start.FStr_Num = 3;
+  start.FTCmbBx1 = 2;
+  start.FTRBk_StrNum = 1;
+  TabBench bench(start);
+  FooterTab& tab = *bench.footer;
+
+  type(tab.FtCmbBx2, QStringLiteral("_bak")); // entry 10
+  TabBench::leave(tab.FtCmbBx2);
+  EXPECT_EQ(bench.settings.FTRBk_StrNum, 1);
+  EXPECT_EQ(bench.settings.FTCmbBx2, QStringLiteral("_bak"));
+
+  QTest::keyClick(tab.FtCmbBx2, Qt::Key_Down);
+  EXPECT_EQ(bench.settings.FTRBk_StrNum, 1);
+  EXPECT_EQ(bench.settings.FTCmbBx2, tab.FtCmbBx2->currentText());
+  EXPECT_EQ(tab.FtCmbBx2->currentText(), tab.FtCmbBx2->itemText(11));
+
+  ASSERT_NE(bench.openPanel(), nullptr);
+  type(tab.SpFtCmbBx1, QStringLiteral("_old")); // entry 1
+  TabBench::leave(tab.SpFtCmbBx1);
+  EXPECT_EQ(bench.settings.FTR_StrNum, 0);
+  EXPECT_EQ(bench.settings.SpFtStr, QStringLiteral("_old"));
+  EXPECT_EQ(bench.settings.FTCmbBx1, 2) << "the count is recomputed only by a pick or Enter";
+  EXPECT_TRUE(bench.panels.exists());
+}
+
 TEST(FooterTabTest, TheCalendarWritesAFixedDateWithTheFirstFooterPattern) {
   struct Row {
     const char* name;

@@ -2,6 +2,7 @@
 #include "DesktopFakes.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,10 +29,10 @@ class GuiUserPortTest : public ::testing::Test {
 protected:
   void SetUp() override { ensureApplication(); }
 
-  // Runs one call of the port while a timer answers its box.
-  template <class Call> SeenBox withAnswer(const QString& press, Call&& call) {
+  // Runs one call of the port while a timer notes its box and answers it.
+  template <class Call> SeenBox withBox(std::function<void(QMessageBox*)> answer, Call&& call) {
     auto seen = std::make_shared<SeenBox>();
-    QTimer::singleShot(0, [seen, press] {
+    QTimer::singleShot(0, [seen, answer] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box)
         return;
@@ -38,19 +41,28 @@ protected:
       seen->centre = box->frameGeometry().center();
       if (box->defaultButton())
         seen->defaultButton = box->defaultButton()->text();
-      QAbstractButton* chosen = nullptr;
       for (QAbstractButton* b : box->buttons()) {
-        seen->buttons << b->text();
-        if (b->text() == press)
-          chosen = b;
+        if (b->isVisibleTo(box))
+          seen->buttons << b->text();
       }
-      if (chosen)
-        chosen->click();
-      else
-        box->reject();
+      answer(box);
     });
     call();
     return *seen;
+  }
+  // Clicks the button of that caption, else dismisses the box.
+  template <class Call> SeenBox withAnswer(const QString& press, Call&& call) {
+    return withBox(
+        [press](QMessageBox* box) {
+          for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == press) {
+              b->click();
+              return;
+            }
+          }
+          box->reject();
+        },
+        std::forward<Call>(call));
   }
 
   TDropSettings settings;
@@ -93,6 +105,30 @@ TEST_F(GuiUserPortTest, QuestionsNameTheirButtonsInTheInterfaceLanguage) {
                       [&] { got = port.askExit(QStringLiteral("exit?")); });
     EXPECT_EQ(got, r.answer) << r.press;
     EXPECT_EQ(seen.defaultButton, QStringLiteral("&No"));
+  }
+}
+
+// Escape and the window's close button answer neither Yes nor No: the
+// program stays as it is.
+TEST_F(GuiUserPortTest, EscapeOrClosingTheExitQuestionIsNoAnswer) {
+  struct Row {
+    const char* name;
+    std::function<void(QMessageBox*)> dismiss;
+  };
+  const Row rows[] = {
+      {"escape",
+       [](QMessageBox* box) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(box, &escape);
+       }},
+      {"close button", [](QMessageBox* box) { box->close(); }},
+  };
+  for (const Row& r : rows) {
+    QuestionPort::Answer got = QuestionPort::Answer::No;
+    const SeenBox seen = withBox(r.dismiss, [&] { got = port.askExit(QStringLiteral("exit?")); });
+    EXPECT_EQ(got, QuestionPort::Answer::Other) << r.name;
+    EXPECT_EQ(seen.buttons, QStringList({QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}))
+        << r.name;
   }
 }
 

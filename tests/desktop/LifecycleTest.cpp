@@ -5,20 +5,25 @@
 #include "DrpActions.h"
 #include "IniAppStore.h"
 #include "IniPanelStore.h"
+#include "PropertyTab.h"
+#include "QtPrinters.h"
 #include "RecordingUserPort.h"
 #include "TFDropFrm.h"
 #include "TFrmDrpMain.h"
 #include "TempDir.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSlider>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -204,6 +209,7 @@ TEST_F(LifecycleTest, ModeTogglesWriteTheirFlagAtOnceAndReachThePanel) {
   EXPECT_TRUE(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
 
   store.saves.clear();
+  panelStore.writes.clear();
   a.FrmSizeable->trigger();
   tpEntry->trigger();
   EXPECT_EQ(store.saves, QStringList({QStringLiteral("flag 2=1"), QStringLiteral("flag 3=1")}));
@@ -211,6 +217,10 @@ TEST_F(LifecycleTest, ModeTogglesWriteTheirFlagAtOnceAndReachThePanel) {
   EXPECT_TRUE(panel->zone(1)->isRaised());
   EXPECT_TRUE(a.FrmTPMode->isChecked());
   EXPECT_TRUE(tpEntry->isChecked());
+  a.StayONTop->trigger();
+  EXPECT_EQ(store.saves.last(), QStringLiteral("flag 1=1"));
+  EXPECT_TRUE(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(panelStore.writes.isEmpty()) << "a mode toggle writes its own flag and nothing else";
 
   tpEntry->trigger();
   EXPECT_EQ(store.saves.last(), QStringLiteral("flag 3=0"));
@@ -308,6 +318,77 @@ TEST_F(IniLifecycleTest, TogglesReachTheIniFileAtOnceAndClosingWritesTheRecord) 
   EXPECT_LT(text.indexOf(QStringLiteral("[Window]")), text.indexOf(QStringLiteral("[Condition]")));
   EXPECT_LT(text.indexOf(QStringLiteral("[Condition]")),
             text.indexOf(QStringLiteral("[FullColor]")));
+}
+
+// The transparency chosen with no panel open, then a panel: however the
+// program is ended, the ini file comes out the same.
+TEST_F(IniLifecycleTest, EveryWayOfEndingLeavesTheSameIniFile) {
+  using Answer = QuestionPort::Answer;
+  const auto fromTray = [](TFrmDrpMain& w) {
+    w.actions().PopupActionBar3()->actions().last()->trigger();
+  };
+  struct Row {
+    const char* name;
+    std::function<void(TFrmDrpMain&)> end;
+  };
+  const Row rows[] = {
+      {"tray, settings window hidden",
+       [&](TFrmDrpMain& w) {
+         w.NormalFrmExecute();
+         fromTray(w);
+       }},
+      {"panel menu, settings window hidden",
+       [](TFrmDrpMain& w) {
+         w.NormalFrmExecute();
+         w.actions().PopupMenu1()->actions().last()->trigger();
+       }},
+      {"close question, Yes",
+       [this](TFrmDrpMain& w) {
+         question.answers = {Answer::Yes};
+         w.close();
+       }},
+      {"close question, No, then the tray",
+       [&](TFrmDrpMain& w) {
+         question.answers = {Answer::No};
+         w.close();
+         fromTray(w);
+       }},
+      {"panel closed first",
+       [](TFrmDrpMain& w) {
+         w.actions().FDropWShow->trigger();
+         w.PrgExitExecute();
+       }},
+      {"minimized to the tray first",
+       [&](TFrmDrpMain& w) {
+         w.minimizeToTray();
+         fromTray(w);
+       }},
+  };
+  QString first;
+  for (const Row& r : rows) {
+    QFile::remove(folder + QStringLiteral("/tessaly.ini"));
+    settings = TDropSettings();
+    IniAppStore store(env);
+    IniPanelStore panelStore(settings);
+    TFrmDrpMain w(testServices(settings, store, panelStore, user, question, screen.environment(),
+                               [] { return true; }));
+    bool ended = false;
+    QObject::connect(&w, &TFrmDrpMain::programEnded, [&ended] { ended = true; });
+    w.startUp();
+    w.propertyTab()->FldChkBx8->click();
+    w.propertyTab()->TrackBar1->setValue(80);
+    w.actions().FDropWShow->trigger();
+    ASSERT_TRUE(w.panels().exists()) << r.name;
+
+    r.end(w);
+    ASSERT_TRUE(ended) << r.name;
+    const QString text = ini();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nTrns_Num=80\n"))) << r.name;
+    if (first.isEmpty())
+      first = text;
+    EXPECT_EQ(text, first) << r.name;
+  }
+  EXPECT_TRUE(user.errors.isEmpty());
 }
 
 } // namespace

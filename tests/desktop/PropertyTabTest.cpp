@@ -106,11 +106,12 @@ TEST(PropertyTabTest, TheSliderSetsTheAlphaOfAnOpenPanelAtOnce) {
   EXPECT_EQ(bench.settings.Trns_Num, 60);
   EXPECT_FALSE(bench.settings.ModeChgFlg);
 
+  // The next panel shows the slider's value, saved or not.
   TFDropFrm* panel = bench.openPanel();
   ASSERT_NE(panel, nullptr);
+  EXPECT_NEAR(panel->windowOpacity(), 195.0 / 255.0, 0.005);
   bench.property->TrackBar1->setValue(100);
   EXPECT_EQ(bench.settings.Trns_Num, 100);
-  EXPECT_EQ(panel->Trns_Num, 100);
   EXPECT_NEAR(panel->windowOpacity(), 155.0 / 255.0, 0.005);
   EXPECT_TRUE(bench.settings.ModeChgFlg);
   EXPECT_EQ(bench.property->TrackBar1->maximum(), 100);
@@ -123,8 +124,10 @@ TEST(PropertyTabTest, TheSliderSetsTheAlphaOfAnOpenPanelAtOnce) {
   bench.settings.FormTPMode = false;
   bench.panels.applyTransparentMode();
   bench.property->TrackBar1->setValue(40);
-  EXPECT_EQ(panel->Trns_Num, 40);
+  EXPECT_EQ(bench.settings.Trns_Num, 40);
   EXPECT_DOUBLE_EQ(panel->windowOpacity(), 1.0);
+  bench.panels.closePanel();
+  EXPECT_EQ(bench.store.trnsNum, 40) << "the panel keeps the value it was shown with";
 }
 
 TEST(PropertyTabTest, TheChosenFontBecomesThePanelFontWithItsStyleBits) {

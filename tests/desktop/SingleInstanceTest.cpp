@@ -41,7 +41,7 @@ TEST(SingleInstance, AStartDuringTheFirstOnesStartUpIsAnsweredWhenItsWindowIsRea
 
   SingleInstance second(folder.path());
   EXPECT_EQ(second.claim(), Outcome::OtherRunning);
-  QTest::qWait(300); // the request arrives
+  ASSERT_TRUE(QTest::qWaitFor([&first] { return first.hasUnansweredRequest(); }, 5000));
   int calls = 0;
   first.setComeForward([&calls] { ++calls; });
   EXPECT_EQ(calls, 1);

@@ -13,6 +13,7 @@
 #include "TabContext.h"
 #include "TabDialogs.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
@@ -84,10 +85,18 @@ public:
     squares->resize(squares->sizeHint());
     QTest::mouseClick(squares, Qt::LeftButton, {}, squares->squareRect(index).center());
   }
-  // A user's pick from a drop-down list.
+  // A user's pick from a drop-down list: the list opens and the entry is
+  // chosen in it.
   static void pick(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(combo->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+  }
+  // The focus leaves the box, as a click elsewhere would make it.
+  static void leave(QWidget* widget) {
+    QFocusEvent event(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(widget, &event);
   }
 
   TDropSettings settings;

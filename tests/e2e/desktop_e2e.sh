@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check of the desktop program on a virtual X server: start with
 # defaults, a second start, the tray, a real drag from a file manager onto a
-# header zone, and the ini file written at close.
+# header zone, and the ini file written at close. Places on the screen come
+# from the windows' geometry and the program's own report, never fixed points.
 # Usage: desktop_e2e.sh TESSALY [SCREENSHOT_FOLDER]
 set -uo pipefail
 app="$1"
@@ -28,6 +29,8 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+# The program tells where it draws its tool buttons.
+export TESSALY_PROBE_PLACES=1
 unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$work/files"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -65,17 +68,43 @@ click_in() {
   local x y
   eval "$(xdotool getwindowgeometry --shell "$1")"
   x=$((X + $2)) y=$((Y + $3))
+  # Arrive from elsewhere: a pointer that is already there moves nothing.
+  xdotool mousemove "$((x - 5))" "$((y - 5))"
+  sleep 0.05
   xdotool mousemove "$x" "$y"
   sleep 0.05
   xdotool click 1
   sleep 0.3
 }
-tool_button() { # the caption's place in the tool bar, found by the window's own layout
-  case "$1" in
-  panel) click_in "$2" 32 45 ;;
-  settings) click_in "$2" 90 45 ;;
-  exit) click_in "$2" 165 45 ;;
-  esac
+# Clicks the middle of a tool button (ToolButton2 panel, ToolButton4 settings
+# window, ToolButton1 exit) where the program's log says it is drawn.
+tool_button() { # NAME WINDOW LOG
+  local place=""
+  for _ in $(seq 50); do
+    place="$(grep "^place $1 " "$3" | tail -1)"
+    [ -n "$place" ] && break
+    sleep 0.1
+  done
+  [ -n "$place" ] || fail "$1 was never drawn"
+  read -r _ _ left top width height <<<"$place"
+  click_in "$2" $((left + width / 2)) $((top + height / 2))
+}
+# Prints the middle of what changes in a window (left top, on the screen)
+# while a key is pressed in it.
+changed_by_key() { # WINDOW KEY
+  local X Y WIDTH HEIGHT SCREEN WINDOW w h x y
+  import -window "$1" "$work/before.png"
+  xdotool windowfocus "$1"
+  sleep 0.2
+  xdotool key "$2"
+  sleep 0.5
+  import -window "$1" "$work/after.png"
+  compare "$work/before.png" "$work/after.png" -compose src -highlight-color white \
+    -lowlight-color black "$work/changed.png" 2>/dev/null
+  read -r w h x y < <(convert "$work/changed.png" -trim -format '%w %h %X %Y' info: 2>/dev/null)
+  [ "${w:-1}" -gt 1 ] || return 0
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo $((X + x + w / 2)) $((Y + y + h / 2))
 }
 
 step "a tray to dock in"
@@ -92,20 +121,16 @@ sleep 0.5
 import -window root "$shots/settings-window.png"
 
 step "hiding into the tray, then a second start brings the first forward"
-tool_button settings "$win"
+tool_button ToolButton4 "$win" "$work/app1.log"
 wait_gone "$settingsTitle" || fail "the settings window did not hide"
-t0=$(date +%s%N)
 "$app" >"$work/app2.log" 2>&1
 rc=$?
-ms=$((($(date +%s%N) - t0) / 1000000))
-echo "second start ended after ${ms} ms with status $rc"
 [ "$rc" -eq 0 ] || fail "second start exited with $rc"
-[ "$ms" -lt 1000 ] || fail "second start took ${ms} ms"
 kill -0 "$first" || fail "the first program ended"
 win="$(wait_window "$settingsTitle")" || fail "the first program did not come forward"
 
 step "closing writes the ini file in the documented order"
-tool_button exit "$win"
+tool_button ToolButton1 "$win" "$work/app1.log"
 wait_exit "$first" || fail "the program did not end"
 [ -f "$ini" ] || fail "no ini file written"
 expected='[Window] Left Top Width Height ButtonSize FormStyle FormSizeable FormTPMode
@@ -133,19 +158,24 @@ sleep 0.5
 import -window root "$shots/panel.png"
 
 step "a real drag from the file manager onto zone 1 renames the file"
+# Without a status bar, selecting the file changes nothing but its icon.
+mkdir -p "$XDG_CONFIG_HOME/pcmanfm/default"
+printf '[ui]\nshow_statusbar=0\n' >"$XDG_CONFIG_HOME/pcmanfm/default/pcmanfm.conf"
 pcmanfm --no-desktop "$work/files" >"$work/pcmanfm.log" 2>&1 &
 pids+=($!)
 fm="$(wait_window '^files$')" || fail "no file manager window"
 xdotool windowmove "$fm" 500 250
 sleep 1
+read -r sx sy < <(changed_by_key "$fm" ctrl+a)
+[ -n "${sx:-}" ] || fail "selecting the file showed nowhere in the file manager"
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 tx=$((X + WIDTH / 2)) ty=$((Y + HEIGHT / 2))
-# The only icon of the folder view, below the path bar, right of the side pane.
-xdotool mousemove 706 347
+xdotool mousemove "$sx" "$sy"
 sleep 0.05
 xdotool mousedown 1
 sleep 0.05
-for p in "716 350" "650 340" "400 300" "$((tx + 40)) $((ty + 20))" "$((tx + 5)) $((ty + 5))" "$tx $ty"; do
+for p in "$((sx + 10)) $((sy + 3))" "$((sx - 56)) $((sy - 7))" "$(((sx + tx) / 2)) $(((sy + ty) / 2))" \
+  "$((tx + 40)) $((ty + 20))" "$((tx + 5)) $((ty + 5))" "$tx $ty"; do
   xdotool mousemove $p
   sleep 0.05
 done
@@ -157,11 +187,20 @@ for _ in $(seq 30); do [ -f "$work/files/「秘」_report.txt" ] && break; sleep
 sleep 0.3
 import -window root "$shots/after-drop.png"
 
-step "closing with the panel open asks, and Yes ends the program"
+step "closing with the panel open asks; Escape keeps everything, Yes ends the program"
 xdotool windowraise "$win"
-tool_button exit "$win"
+tool_button ToolButton1 "$win" "$work/app3.log"
 dialog="$(wait_window 'Tandem Panel')" || fail "no close question"
 import -window root "$shots/close-question.png"
+# A real key press, as the user's keyboard gives it to the focused box.
+xdotool windowfocus "$dialog"
+sleep 0.2
+xdotool key Escape
+wait_gone 'Tandem Panel' || fail "Escape left the question open"
+kill -0 "$third" || fail "Escape ended the program"
+wait_window "$settingsTitle" >/dev/null || fail "Escape hid the settings window"
+tool_button ToolButton1 "$win" "$work/app3.log"
+dialog="$(wait_window 'Tandem Panel')" || fail "no close question after Escape"
 xdotool key --window "$dialog" y
 wait_exit "$third" || fail "the program did not end after Yes"
 grep -q '^FldChkBx1=1' "$ini" || fail "the zone setting was not kept"
@@ -177,7 +216,7 @@ win="$(wait_window 'File Name / Header and Footer Processing')" || fail "no Engl
 wait_window 'Rondel Panel ~RN/RNmode~' >/dev/null || fail "no English panel caption"
 sleep 0.5
 import -window root "$shots/english.png"
-tool_button exit "$win"
+tool_button ToolButton1 "$win" "$work/app4.log"
 dialog="$(wait_window 'Tandem Panel')" || fail "no English close question"
 xdotool key --window "$dialog" y
 wait_exit "$fourth" || fail "the English program did not end after Yes"

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   buffer.open(QIODevice::ReadOnly);
   ReportValues values;
   DiscardSink sink;
-  readPropertySetsFromDevice(buffer, values, sink, [] {});
+  // 932: multi-byte decoding is the harder path for undeclared 8-bit text.
+  readPropertySetsFromDevice(buffer, 932, values, sink, [] {});
   return 0;
 }

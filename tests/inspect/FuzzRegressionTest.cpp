@@ -23,7 +23,7 @@ TEST(FuzzRegressions, CompoundFileInputsFindNothing) {
     ReportValues values;
     LineSink sink;
     int blocks = 0;
-    EXPECT_FALSE(ReadPropertySets(file.filePath(), values, sink, [&] { ++blocks; }))
+    EXPECT_FALSE(ReadPropertySets(file.filePath(), 932, values, sink, [&] { ++blocks; }))
         << qPrintable(file.fileName());
     EXPECT_TRUE(sink.lines.isEmpty()) << qPrintable(file.fileName());
     EXPECT_EQ(blocks, 0) << qPrintable(file.fileName());
@@ -34,7 +34,7 @@ TEST(FuzzRegressions, ShellLinkInputsGiveTheClearedRecord) {
   const QFileInfoList files = inputs(QStringLiteral("shell_link"));
   ASSERT_FALSE(files.isEmpty());
   for (const QFileInfo& file : files) {
-    const TLinkFileInfo info = GetLinkFileInfo(file.filePath());
+    const TLinkFileInfo info = GetLinkFileInfo(file.filePath(), 932);
     EXPECT_TRUE(info.Filename.isEmpty() && info.WorkDir.isEmpty() && info.Arguments.isEmpty() &&
                 info.Hotkey == 0 && info.ShowCmd == 0)
         << qPrintable(file.fileName());

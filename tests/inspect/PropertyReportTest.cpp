@@ -112,7 +112,7 @@ TEST_F(PropertyReportTest, PathThatNamesNoFileEndsTheRunAfterTheFileHeading) {
   const Case cases[] = {
       {"vanished", dir.file(QStringLiteral("gone.txt"))},
       {"folder", dir.mkdir(QStringLiteral("folder"))},
-      {"260 characters", QString(260, u'a')},
+      {"260-character name of no file", QString(260, u'a')},
       {"empty", QString()},
   };
   for (const Case& c : cases) {
@@ -130,6 +130,23 @@ TEST_F(PropertyReportTest, PathThatNamesNoFileEndsTheRunAfterTheFileHeading) {
     EXPECT_TRUE(user.errors[0].contains(c.path));
   }
   EXPECT_EQ(report.CheckCount, 4);
+}
+
+// Paths here are not limited to 260 characters: a long one is a file like any other.
+TEST_F(PropertyReportTest, LongPathGetsItsFileTimes) {
+  QString relative;
+  while (dir.file(relative).size() < 271)
+    relative += QString(40, u'd') + u'/';
+  const QString path = plainFile(relative + QStringLiteral("long.txt"));
+  ASSERT_GE(path.size(), 271);
+
+  EXPECT_EQ(report.UpdateFileSummary(path), 1);
+
+  ASSERT_EQ(sink.lines.size(), 11);
+  expectFileBlock(fileBlockJa(sink.lines, 6), QStringLiteral("【ファイル】"),
+                  QStringLiteral("  作成日時："), QStringLiteral("  最終アクセス日時："),
+                  QStringLiteral("  更新日時："));
+  EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'\n').toStdString();
 }
 
 TEST(ExtensionGroupTest, CaseOfTheExtensionDoesNotMatterOnlyItsAsciiLetters) {
@@ -311,7 +328,7 @@ TEST_F(PropertyReportTest, LongChainOfShortcutsStopsEightLinksDeep) {
 TEST_F(PropertyReportTest, PropertySetStepThatThrowsDoesNotEndTheRun) {
   PropertyReport throwing(
       settings, user, sink,
-      {[](const QString&, ReportValues&, ReportSink& s, const std::function<void()>&) -> bool {
+      {[](const QString&, int, ReportValues&, ReportSink& s, const std::function<void()>&) -> bool {
          s.appendLine(QStringLiteral("Media file"));
          throw std::runtime_error("bad stream");
        },

@@ -1,10 +1,13 @@
+#include "PdfTestSupport.h"
 #include "PropertyChecker.h"
 #include "RecordingUserPort.h"
+#include "ReportLabels.h"
 #include "ReportTestSupport.h"
 #include "TDropSettings.h"
 #include "TFPrptyFrm.h"
 #include "TempDir.h"
 #include "WindowIni.h"
+#include "pdf/PdfLabels.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -136,6 +139,62 @@ TEST_F(PropertyWindowTest, ClosePropertyWindowClosesIt) {
   EXPECT_FALSE(checker->propertyWindowExists());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(QFile::exists(settings.IniFilePath));
+}
+
+// The desktop's wait: each round runs the event loop. In the first round the
+// user drops a further file on the property zone.
+class EventLoopUserPort : public RecordingUserPort {
+public:
+  std::function<void()> dropDuringWait;
+  void pumpEvents() override {
+    RecordingUserPort::pumpEvents();
+    QCoreApplication::processEvents();
+    if (dropDuringWait)
+      std::exchange(dropDuringWait, nullptr)();
+  }
+};
+
+TEST_F(PropertyWindowTest, PdfThroughPdfInfoWhileTheEventLoopRuns) {
+  EventLoopUserPort desktop;
+  checker.emplace(settings, desktop, fake.readers());
+  const QString outer = dir.write(QStringLiteral("outer.pdf"), samplePdf());
+  const QString inner = dir.write(QStringLiteral("inner.pdf"), samplePdf());
+  desktop.dropDuringWait = [&] { checker->filePropertyCheck(8, inner); };
+
+  checker->filePropertyCheck(8, outer);
+
+  const QString stars(49, u'*');
+  const QStringList expected{
+      stars,
+      u"ファイル名：outer.pdf"_qs,
+      stars,
+      // The file dropped during the wait: pdfinfo is busy, its run ends.
+      stars,
+      u"ファイル名：inner.pdf"_qs,
+      stars,
+      u"【説明】"_qs,
+      u"  タイトル： ABC123"_qs,
+      u"  表題： 四半期報告"_qs,
+      u"  タグ： "_qs,
+      u"  分類項目： "_qs,
+      u"  コメント： "_qs,
+      u"【元の場所】"_qs,
+      u"  作成者： Ann Lee"_qs,
+      u"  前回保存者： "_qs,
+      u"  改訂番号： "_qs,
+      u"  バージョン番号： PDF-1.7"_qs,
+      u"  プログラム名： Word/Acrobat"_qs,
+      u"  会社： "_qs,
+      u"  マネージャ： "_qs,
+      u"  コンテンツの作成日時： 2024/03/05 09:05:07"_qs,
+      u"  前回の保存日時： 2024/03/06 10:11:12"_qs,
+      QString(),
+      u"【ファイル】"_qs,
+  };
+  EXPECT_EQ(memo().split(u'\n').mid(0, expected.size()), expected);
+  EXPECT_EQ(desktop.errors,
+            QStringList{ReportLabels::readFailed(0, inner, PdfLabels::kPdfInfoBusy.in(0))});
+  EXPECT_EQ(counter(), QStringLiteral("2"));
 }
 
 } // namespace

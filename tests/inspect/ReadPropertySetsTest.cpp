@@ -45,7 +45,7 @@ struct StepResult {
 StepResult readSets(const QString& path) {
   StepResult run;
   LineSink sink;
-  run.found = ReadPropertySets(path, run.values, sink, [&] {
+  run.found = ReadPropertySets(path, 1252, run.values, sink, [&] {
     ++run.blocks;
     run.atBlock = run.values;
   });
@@ -121,8 +121,7 @@ TEST_F(ReadPropertySetsTest, SummarySetsFillTheValuesBeforeTheBlock) {
 // A document written by an office suite (tests/data/make-office-sample.sh);
 // it declares code page 65001 for its 8-bit strings.
 TEST_F(ReadPropertySetsTest, ReadsTheSummaryOfAnOfficeWrittenDocument) {
-  const QString path =
-      qEnvironmentVariable("TESSALY_TEST_DATA") + QStringLiteral("/ole/office-summary.doc");
+  const QString path = QStringLiteral(TESSALY_TEST_DATA "/ole/office-summary.doc");
   ASSERT_TRUE(QFileInfo::exists(path)) << qPrintable(path);
 
   const StepResult run = readSets(path);
@@ -274,37 +273,87 @@ TEST_F(ReadPropertySetsTest, FurtherSetsAppendTheirSectionsInTableOrder) {
   EXPECT_EQ(run.lines, expected);
 }
 
-TEST_F(ReadPropertySetsTest, ValueOfAnUnexpectedTypeEndsTheStep) {
-  // In the summary set: found, but neither block nor later values.
-  PropertySetWriter summary;
-  summary.section(Fmtid::Summary)
+// A value of an unexpected type (or a malformed set) ends the step; what was
+// read before it still reaches the report: the property block when a summary
+// value was found, otherwise nothing, so the report says no detail was found.
+TEST_F(ReadPropertySetsTest, FailureEndsTheStepAfterWritingWhatWasFound) {
+  PropertySetWriter video;
+  video.section(Fmtid::Video).text8(2, "v").text8(3, "wide");
+  PropertySetWriter audio;
+  audio.section(Fmtid::Audio).text8(2, "PCM");
+  PropertySetWriter badSubject;
+  badSubject.section(Fmtid::Summary)
       .text8(2, "Title")
       .integer(3, PropertySetWriter::I4, 5)
       .text8(4, "A");
-  PropertySetWriter video;
-  video.section(Fmtid::Video).text8(2, "v").text8(3, "wide");
-  const QString bad =
-      writeCompound(QStringLiteral("bad.doc"), CompoundFileWriter()
-                                                   .addStream(SummaryStream, summary.stream())
-                                                   .addStream(VideoStream, video.stream()));
-  const StepResult first = readSets(bad);
-  EXPECT_TRUE(first.found);
-  EXPECT_EQ(first.blocks, 0);
-  EXPECT_TRUE(first.lines.isEmpty());
-  EXPECT_EQ(first.values.TitleStr, QStringLiteral("Title"));
-  EXPECT_TRUE(first.values.sakuseisyaStr.isEmpty());
+  PropertySetWriter goodSummary;
+  goodSummary.section(Fmtid::Summary).text8(2, "T").text8(4, "Author");
+  PropertySetWriter badTitle;
+  badTitle.section(Fmtid::Summary).integer(2, PropertySetWriter::I4, 5).text8(4, "A");
+  QByteArray wrongByteOrder = goodSummary.stream();
+  wrongByteOrder[0] = '\x01';
 
-  // In a further set: the lines so far stay, the later sets are not reached.
-  PropertySetWriter audio;
-  audio.section(Fmtid::Audio).text8(2, "PCM");
-  const QString badVideo =
-      writeCompound(QStringLiteral("bad.avi"), CompoundFileWriter()
-                                                   .addStream(VideoStream, video.stream())
-                                                   .addStream(AudioStream, audio.stream()));
-  const StepResult second = readSets(badVideo);
-  EXPECT_TRUE(second.found);
-  EXPECT_EQ(second.lines,
-            (QStringList{QStringLiteral("Video summary"), QStringLiteral("  Stream name: v")}));
+  const struct {
+    const char* what;
+    CompoundFileWriter file;
+    bool found;
+    QString title;  // at the block
+    QString author; // at the block
+    QStringList lines;
+  } rows[] = {
+      {"summary value after the title",
+       CompoundFileWriter()
+           .addStream(SummaryStream, badSubject.stream())
+           .addStream(VideoStream, video.stream()),
+       true,
+       QStringLiteral("Title"),
+       QString(),
+       {}},
+      {"malformed document summary after the summary",
+       CompoundFileWriter()
+           .addStream(SummaryStream, goodSummary.stream())
+           .addStream(DocSummaryStream, wrongByteOrder),
+       true,
+       QStringLiteral("T"),
+       QStringLiteral("Author"),
+       {}},
+      {"first summary value",
+       CompoundFileWriter()
+           .addStream(SummaryStream, badTitle.stream())
+           .addStream(VideoStream, video.stream()),
+       false,
+       QString(),
+       QString(),
+       {}},
+      {"value of a further set",
+       CompoundFileWriter()
+           .addStream(VideoStream, video.stream())
+           .addStream(AudioStream, audio.stream()),
+       true,
+       QString(),
+       QString(),
+       {QStringLiteral("Video summary"), QStringLiteral("  Stream name: v")}},
+  };
+  for (const auto& row : rows) {
+    const StepResult run = readSets(writeCompound(QStringLiteral("bad.doc"), row.file));
+    EXPECT_EQ(run.found, row.found) << row.what;
+    EXPECT_EQ(run.blocks, row.title.isEmpty() ? 0 : 1) << row.what;
+    EXPECT_EQ(run.atBlock.TitleStr, row.title) << row.what;
+    EXPECT_EQ(run.atBlock.sakuseisyaStr, row.author) << row.what;
+    EXPECT_EQ(run.lines, row.lines) << row.what;
+  }
+}
+
+// Found means the report shows something of the sets.
+TEST_F(ReadPropertySetsTest, BlockThatCannotBeWrittenLeavesNothingFound) {
+  PropertySetWriter summary;
+  summary.section(Fmtid::Summary).text8(2, "T");
+  const QString path = writeCompound(
+      QStringLiteral("s.doc"), CompoundFileWriter().addStream(SummaryStream, summary.stream()));
+  ReportValues values;
+  LineSink sink;
+  EXPECT_FALSE(
+      ReadPropertySets(path, 1252, values, sink, [] { throw std::runtime_error("sink failed"); }));
 }
 
 TEST_F(ReadPropertySetsTest, FilesWithoutPropertySetStreamsFindNothing) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 // Collects report lines.
 class LineSink : public ReportSink {
@@ -26,12 +27,12 @@ struct FakeReaders {
   QMap<QString, TLinkFileInfo> links;
 
   ReportReaders readers() {
-    return {
-        [this](const QString& fileName, ReportValues&, ReportSink&, const std::function<void()>&) {
-          propertySetCalls << fileName;
-          return false;
-        },
-        [this](const QString& fileName) { return links.value(fileName); }};
+    return {[this](const QString& fileName, int, ReportValues&, ReportSink&,
+                   const std::function<void()>&) {
+              propertySetCalls << fileName;
+              return false;
+            },
+            [this](const QString& fileName, int) { return links.value(fileName); }};
   }
 };
 
@@ -42,6 +43,34 @@ public:
     qputenv("TZ", "JST-9");
     tzset();
   }
+};
+
+// The user's locale as the environment names it, for one scope: LC_ALL set
+// to the name (unset when empty), LC_CTYPE and LANG unset.
+class ScopedLocale {
+public:
+  explicit ScopedLocale(const char* name) {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+      saved_.push_back({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
+      qunsetenv(variable);
+    }
+    if (*name)
+      qputenv("LC_ALL", name);
+  }
+  ~ScopedLocale() {
+    for (const Saved& s : saved_)
+      s.set ? qputenv(s.name, s.value) : qunsetenv(s.name);
+  }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+  struct Saved {
+    const char* name;
+    QByteArray value;
+    bool set;
+  };
+  std::vector<Saved> saved_;
 };
 
 // Sets the access and modification times of a file to the given UTC moment.

@@ -19,7 +19,7 @@ QByteArray countedString(const QString& text, bool unicode) {
 QByteArray ShellLinkWriter::build() const {
   const bool hasLinkInfo = localBasePath || localBasePathUnicode || netName;
   uint32_t flags = 0;
-  if (idList)
+  if (idList || idListItems)
     flags |= 0x1;
   if (hasLinkInfo)
     flags |= 0x2;
@@ -37,8 +37,9 @@ QByteArray ShellLinkWriter::build() const {
   data.append(le32(flags) + le32(0x20) + QByteArray(24, '\0') + le32(0) + le32(0) +
               le32(showCommand) + le16(hotKey) + le16(0) + le32(0) + le32(0));
 
-  if (idList) {
-    const QByteArray items = le16(4) + le16(0xABCD) + le16(0); // one opaque item, terminator
+  if (idList || idListItems) {
+    const QByteArray items =
+        idListItems.value_or(le16(4) + le16(0xABCD)) + le16(0); // items, terminator
     data.append(le16(static_cast<uint16_t>(items.size())) + items);
   }
 
@@ -84,6 +85,8 @@ QByteArray ShellLinkWriter::build() const {
     data.append(countedString(*workingDir, unicodeStrings));
   if (arguments)
     data.append(countedString(*arguments, unicodeStrings));
+  if (consoleCodePage)
+    data.append(le32(0x0C) + le32(0xA0000004) + le32(*consoleCodePage));
   data.append(le32(0)); // terminal block of the extra data
   return data;
 }

@@ -2,6 +2,8 @@
 // handle, as the seed corpus of the fuzz targets (tests/fuzz/make-seeds.sh).
 #include "CompoundFileWriter.h"
 #include "PropertySetWriter.h"
+#include "PublishedShellLinkSample.h"
+#include "ShellItemWriter.h"
 #include "ShellLinkWriter.h"
 
 #include <QDir>
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
             summaries(932, QByteArray::fromHex("817594e98176"))) &&
       write(compound.filePath(QStringLiteral("media-sets.bin")), mediaSets()) &&
       write(compound.filePath(QStringLiteral("large-summary.doc")), largeSummary()) &&
+      write(compound.filePath(QStringLiteral("summaries-undeclared.doc")),
+            summaries(-1, QByteArray::fromHex("817594e98176"))) &&
       write(shell.filePath(QStringLiteral("local.lnk")), shortcut([](ShellLinkWriter& l) {
               l.idList = true;
               l.localBasePath = "C:\\Docs\\plan.docx";
@@ -112,6 +116,29 @@ int main(int argc, char** argv) {
               l.relativePath = QStringLiteral(".\\r.txt");
               l.workingDir = QStringLiteral("D:\\");
               l.unicodeStrings = false;
-            }));
+            })) &&
+      write(shell.filePath(QStringLiteral("network-and-local.lnk")),
+            shortcut([](ShellLinkWriter& l) {
+              l.localBasePath = "Z:\\";
+              l.netName = "\\\\fileserver\\hr";
+              l.commonPathSuffix = "salaries\\2024.xlsx";
+            })) &&
+      write(shell.filePath(QStringLiteral("item-list.lnk")), shortcut([](ShellLinkWriter& l) {
+              namespace S = ShellItemWriter;
+              l.idListItems = S::myComputer() + S::drive("C:\\") +
+                              S::fileEntry("8AB4~1", QStringLiteral("「秘」資料"), true, 9) +
+                              S::fileEntry("PROGRA~1", QStringLiteral("Program Files"), true, 3) +
+                              S::fileEntry("OLD", QString(), true, 0) +
+                              S::unicodeFileEntry(QStringLiteral("名前"), true) +
+                              S::fileEntry("PLAN~1.DOC", QStringLiteral("plan.docx"), false, 8);
+            })) &&
+      write(shell.filePath(QStringLiteral("console-code-page.lnk")),
+            shortcut([](ShellLinkWriter& l) {
+              l.localBasePath = "C:\\Jos\xe9\\R\xe9sum\xe9.doc";
+              l.arguments = QStringLiteral("/x");
+              l.unicodeStrings = false;
+              l.consoleCodePage = 850;
+            })) &&
+      write(shell.filePath(QStringLiteral("published-sample.lnk")), publishedShellLinkSample());
   return ok ? 0 : 1;
 }

@@ -306,7 +306,7 @@ TEST_P(FailedSave, ReportsTheFileAndKeepsWhatIsThere) {
   s.ModeChgFlg = true;
   for (const StoreResult& result : {IniStore(s).saveAtClose(), IniStore(s).saveAtHide(),
                                     IniStore(s).saveWindowFlag(IniStore::WindowFlag::FormStyle),
-                                    WindowIni::writePanelTrnsNum(s, 3)}) {
+                                    WindowIni::writePanelState(s, {QPoint(1, 2), {}, 3})}) {
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.filePath, s.IniFilePath);
   }
@@ -338,19 +338,21 @@ TEST_F(IniStoreTest, PanelAndPropertyWindowKeepTheirOwnKeys) {
   using W = WindowIni::Window;
   EXPECT_EQ(WindowIni::readGeometry(s, W::DropPanel), (WindowGeometry{50, 50, 150, 243}));
   EXPECT_EQ(WindowIni::readGeometry(s, W::PropertyWindow), (WindowGeometry{50, 50, 300, 600}));
-  EXPECT_EQ(WindowIni::readPanelTrnsNum(s), 25);
 
   s.common_ConfigFlg = false;
-  ASSERT_TRUE(WindowIni::writePosition(s, W::DropPanel, 900, 700));
-  ASSERT_TRUE(WindowIni::writeSize(s, W::DropPanel, 160, 30));
+  ASSERT_TRUE(WindowIni::writePanelState(s, {QPoint(900, 700), QSize(160, 30), 40}));
   ASSERT_TRUE(WindowIni::writeGeometry(s, W::PropertyWindow, {1, 2, 3, 4}));
-  ASSERT_TRUE(WindowIni::writePanelTrnsNum(s, 40));
   EXPECT_EQ(WindowIni::readGeometry(s, W::DropPanel), (WindowGeometry{900, 700, 160, 30}));
   EXPECT_EQ(WindowIni::readGeometry(s, W::PropertyWindow), (WindowGeometry{1, 2, 3, 4}));
-  EXPECT_EQ(WindowIni::readPanelTrnsNum(s), 40);
   EXPECT_EQ(dir.read(Ini), QByteArray("[WindowFD]\nLeft=900\nTop=700\nWidth=160\nHeight=30\n\n\n"
-                                      "[WindowPC]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n\n\n"
-                                      "[Condition]\nTrns_Num=40\n"));
+                                      "[Condition]\nTrns_Num=40\n\n\n"
+                                      "[WindowPC]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n"));
+
+  // A place or size held fixed keeps what is stored.
+  ASSERT_TRUE(WindowIni::writePanelState(s, {{}, QSize(170, 60), 41}));
+  ASSERT_TRUE(WindowIni::writePanelState(s, {QPoint(5, 6), {}, 42}));
+  EXPECT_EQ(WindowIni::readGeometry(s, W::DropPanel), (WindowGeometry{5, 6, 170, 60}));
+  EXPECT_TRUE(dir.read(Ini).contains("\nTrns_Num=42\n"));
 }
 
 } // namespace
