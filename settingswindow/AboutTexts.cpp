@@ -1,7 +1,7 @@
 #include "AboutTexts.h"
 
 #include "BilingualText.h"
-#include "PdfReaderInUse.h"
+#include "pdf/PdfReaderCredit.h"
 
 #include <QStringList>
 #include <QSysInfo>
@@ -13,8 +13,8 @@ QString versionLine(int langNum, const std::array<int, 4>& v) {
   return kVersion.in(langNum).arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
 }
 
-QString credit(int langNum, const PdfReaderInUse& reader) {
-  const bool program = reader.kind == PdfReaderInUse::Kind::PdfInfo;
+QString credit(int langNum, const PdfReaderCredit& reader) {
+  const bool program = reader.reader == PdfReaderCredit::Reader::PdfInfo;
   QStringList lines;
   if (langNum == 0) {
     lines << QStringLiteral("PDFのプロパティ表示に")
@@ -30,7 +30,7 @@ QString credit(int langNum, const PdfReaderInUse& reader) {
   lines << QStringLiteral("-");
   if (program) {
     lines << QStringLiteral("pdfinfo %1").arg(reader.version)
-          << QStringLiteral(" Poppler utilities (%1)").arg(reader.path);
+          << QStringLiteral(" Poppler utilities (%1)").arg(reader.program);
   } else {
     lines << QStringLiteral("Poppler %1 (poppler-cpp)").arg(reader.version);
   }

@@ -13,18 +13,8 @@ public:
       , settings_(settings) {}
 
   WindowGeometry readGeometry() override { return store_.readGeometry(); }
-  int readTrnsNum() override { return store_.readTrnsNum(); }
-  void writePosition(int left, int top) override {
-    if (settings_.common_ConfigFlg)
-      store_.writePosition(left, top);
-  }
-  void writeSize(int width, int height) override {
-    if (settings_.common_ConfigFlg)
-      store_.writeSize(width, height);
-  }
-  void writeTrnsNum(int trnsNum) override {
-    if (settings_.common_ConfigFlg)
-      store_.writeTrnsNum(trnsNum);
+  StoreResult write(const WindowIni::PanelState& state) override {
+    return settings_.common_ConfigFlg ? store_.write(state) : StoreResult::success();
   }
 
 private:

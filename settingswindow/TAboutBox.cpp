@@ -3,9 +3,9 @@
 #include "AboutLinkLabel.h"
 #include "AboutTexts.h"
 #include "ConfigSwitch.h"
-#include "PdfReaderInUse.h"
 #include "ProductInfo.h"
 #include "TDropSettings.h"
+#include "pdf/PdfReaderCredit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -112,7 +112,7 @@ QWidget* TAboutBox::buildPanel() {
   Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   Memo1->setFixedHeight(64);
   const QStringList credit =
-      AboutTexts::credit(settings_.LangNum, PdfReaderInUse::find(settings_.ExeDirPath))
+      AboutTexts::credit(settings_.LangNum, pdfReaderCredit(settings_.ExeDirPath))
           .split(QStringLiteral("\r\n"));
   Memo1->setPlainText(credit.join(u'\n'));
   fitMemoTo(credit.mid(0, 2));

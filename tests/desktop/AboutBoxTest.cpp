@@ -2,10 +2,10 @@
 #include "AboutTexts.h"
 #include "ConfigSwitch.h"
 #include "DesktopFakes.h"
-#include "PdfReaderInUse.h"
 #include "RestartSteps.h"
 #include "TAboutBox.h"
 #include "TempDir.h"
+#include "pdf/PdfReaderCredit.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -111,14 +111,15 @@ TEST_F(AboutBoxTest, CreditNamesThePdfReaderInUseWithItsVersion) {
   EXPECT_TRUE(withLibrary.contains(QStringLiteral("GNU General Public License")));
 }
 
-TEST_F(AboutBoxTest, PdfInfoVersionOutputIsTakenApart) {
-  const PdfReaderInUse reader = PdfReaderInUse::fromPdfInfoOutput(
-      QStringLiteral("/usr/bin/pdfinfo"),
-      QStringLiteral(
-          "pdfinfo version 22.12.0\nCopyright 2005-2022 The Poppler Developers - "
-          "http://poppler.freedesktop.org\nCopyright 1996-2011, 2022 Glyph & Cog, LLC\n"));
-  EXPECT_EQ(reader.kind, PdfReaderInUse::Kind::PdfInfo);
-  EXPECT_EQ(reader.version, QStringLiteral("22.12.0"));
+TEST_F(AboutBoxTest, CreditCarriesTheRightsLinesOfPdfInfo) {
+  const QString versionText = QStringLiteral(
+      "pdfinfo version 22.12.0\nCopyright 2005-2022 The Poppler Developers - "
+      "http://poppler.freedesktop.org\nCopyright 1996-2011, 2022 Glyph & Cog, LLC\n");
+  PdfReaderCredit reader;
+  reader.reader = PdfReaderCredit::Reader::PdfInfo;
+  reader.program = QStringLiteral("/usr/bin/pdfinfo");
+  reader.version = pdfInfoVersion(versionText);
+  reader.notice = pdfInfoNotice(versionText);
   EXPECT_EQ(reader.notice.size(), 2);
   const QString english = AboutTexts::credit(1, reader);
   EXPECT_TRUE(english.startsWith(QStringLiteral(
