@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 class DocumentSources;
@@ -7,6 +10,9 @@ class UserPort;
 struct TDropSettings;
 
 // The document sources of this build, made for one property window or one
-// command-line call: they live as long as it does.
-std::unique_ptr<DocumentSources> standardDocumentSources(const TDropSettings& settings,
-                                                         UserPort& user);
+// command-line call: they live as long as it does. openInDesktop shows a file
+// in the desktop's default application; the command line passes none and
+// never starts another application.
+std::unique_ptr<DocumentSources>
+standardDocumentSources(const TDropSettings& settings, UserPort& user,
+                        std::function<void(const QString& fileName)> openInDesktop = {});

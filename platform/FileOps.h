@@ -98,6 +98,10 @@ Result removeTree(PathRef folder);
 // --- whole files ------------------------------------------------------------
 
 Result readFile(PathRef path, std::string& content);
+// Reads a whole regular file of at most maxSize bytes. Anything else (a FIFO,
+// a device, a folder) is refused with EINVAL without waiting on it, a larger
+// file with EFBIG.
+Result readRegularFile(PathRef path, size_t maxSize, std::string& content);
 // Writes the whole file or nothing: a temporary file beside it is renamed
 // over the old one only once it is complete and flushed. An existing file
 // keeps its mode and is refused when the user may not write it; a link at the

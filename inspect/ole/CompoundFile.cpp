@@ -233,6 +233,11 @@ std::optional<QByteArray> CompoundFile::readRootStream(const QString& name, qint
   return e->size < MiniStreamCutoff ? readMini(e->start, e->size) : readRegular(e->start, e->size);
 }
 
+bool CompoundFile::hasRootStream(const QString& name) const {
+  const auto e = findRootChild(name);
+  return e && e->type == StreamEntry;
+}
+
 QByteArray CompoundFile::readRegular(uint32_t start, uint64_t size) const {
   const size_t needed = sectorsFor(size, sectorSize_);
   const std::vector<uint32_t> sectors = chain(start, needed);

@@ -32,6 +32,9 @@ public:
   // holds no stream of that name. A stream larger than maxSize throws.
   std::optional<QByteArray> readRootStream(const QString& name, qint64 maxSize) const;
 
+  // Whether the root holds a stream of this name, whatever its size.
+  bool hasRootStream(const QString& name) const;
+
 private:
   struct Entry {
     QString name;

@@ -7,6 +7,7 @@
 #include "WindowIni.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,13 +37,17 @@ QString guidanceText() {
       .join(u'\n');
 }
 
+void openInDesktop(const QString& fileName) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
 } // namespace
 
 TFPrptyFrm::TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , settings_(settings)
     , report_(settings, user, sink_, std::move(readers))
-    , sources_(standardDocumentSources(settings, user)) {
+    , sources_(standardDocumentSources(settings, user, openInDesktop)) {
   setObjectName(QStringLiteral("FPrptyFrm"));
   setWindowTitle(tr("File プロパティ"));
   buildLayout();

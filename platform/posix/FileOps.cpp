@@ -557,6 +557,41 @@ Result readFile(PathRef path, std::string& content) {
   }
 }
 
+Result readRegularFile(PathRef path, size_t maxSize, std::string& content) {
+  content.clear();
+  // Opening a FIFO without a writer would wait; a regular file ignores the flag.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid())
+    return lastError();
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0)
+    return lastError();
+  if (!S_ISREG(st.st_mode))
+    return Result::fromErrno(EINVAL);
+  if (static_cast<uint64_t>(st.st_size) > maxSize)
+    return Result::fromErrno(EFBIG);
+  // One byte more than the size shows a file that grew meanwhile.
+  content.resize(size_t(st.st_size) + 1);
+  size_t got = 0;
+  while (got < content.size()) {
+    const size_t wanted = content.size() - got;
+    const ssize_t n = ::read(fd.get(), content.data() + got, wanted);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return lastError();
+    }
+    got += size_t(n);
+    // A regular file reads short only at its end.
+    if (size_t(n) < wanted)
+      break;
+  }
+  if (got > maxSize)
+    return Result::fromErrno(EFBIG);
+  content.resize(got);
+  return {};
+}
+
 Result writeFileAtomic(PathRef path, std::string_view content) {
   fs::path target(path.c_str());
   struct stat old {};

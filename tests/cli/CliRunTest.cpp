@@ -19,6 +19,7 @@ class CliRun : public testing::Test {
 protected:
   TempDir config;
   TempDir work;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
   void SetUp() override {
     config.write(QStringLiteral("$uHdr_Name.Txt"), "（なし）\r\n「秘」\r\n「社外秘」\r\n");
@@ -38,6 +39,7 @@ protected:
   CliResult launch(const QStringList& args) {
     QProcess process;
     process.setWorkingDirectory(work.path());
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSALY_CLI), args);
     process.waitForFinished(20000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -236,6 +238,84 @@ TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
               QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("a.txt")});
   EXPECT_EQ(missingConfig.status, 2);
   EXPECT_TRUE(work.exists(QStringLiteral("a.txt")));
+}
+
+// The Office documents of tests/data/office, written by a real office, in
+// a fixed zone nine hours east of UTC.
+TEST_F(CliRun, ReportsOfficeDocumentsInBothLanguagesWithTheLocaleDates) {
+  const QString data = QStringLiteral(TESSALY_TEST_DATA) + QStringLiteral("/office/");
+  const QStringList forms{QStringLiteral("xlsx"), QStringLiteral("xls"), QStringLiteral("xlsm"),
+                          QStringLiteral("docx"), QStringLiteral("doc"), QStringLiteral("docm"),
+                          QStringLiteral("pptx"), QStringLiteral("pptm")};
+  QStringList files;
+  for (const QString& form : forms) {
+    files << QStringLiteral("sample.") + form.toUpper();
+    QFile::copy(data + QStringLiteral("sample.") + form, work.file(files.last()));
+  }
+  environment.insert(QStringLiteral("TZ"), QStringLiteral("JST-9"));
+  struct Language {
+    QByteArray ini;
+    QString locale;
+    QStringList docxBlock;
+  };
+  const Language languages[] = {
+      {"",
+       QStringLiteral("ja_JP.UTF-8"),
+       {QStringLiteral("【説明】"), QStringLiteral("  タイトル： 「秘」企画書"),
+        QStringLiteral("  表題： 新製品の計画"), QStringLiteral("  タグ： kw1"),
+        QStringLiteral("  分類項目： "), QStringLiteral("  コメント： Comment C"),
+        QStringLiteral("【元の場所】"), QStringLiteral("  作成者： 山田 太郎"),
+        QStringLiteral("  前回保存者： Saver B"), QStringLiteral("  改訂番号： 7"),
+        QStringLiteral("  バージョン番号： "), QStringLiteral("  プログラム名： LibreOffice/"),
+        QStringLiteral("  会社： 株式会社サンプル"), QStringLiteral("  マネージャ： Manager M"),
+        QStringLiteral("  コンテンツの作成日時： 2024/03/05 9:05"),
+        QStringLiteral("  前回の保存日時： 2024/03/06 19:20")}},
+      {"Lang=1\n",
+       QStringLiteral("en_US.UTF-8"),
+       {QStringLiteral("【Explanation】"), QStringLiteral("  Title： 「秘」企画書"),
+        QStringLiteral("  Subject： 新製品の計画"), QStringLiteral("  Tag： kw1"),
+        QStringLiteral("  Classification： "), QStringLiteral("  Comment： Comment C"),
+        QStringLiteral("【Original location】"), QStringLiteral("  Author： 山田 太郎"),
+        QStringLiteral("  Last saved by： Saver B"), QStringLiteral("  Revision number： 7"),
+        QStringLiteral("  Version number： "), QStringLiteral("  Program name： LibreOffice/"),
+        QStringLiteral("  Company： 株式会社サンプル"), QStringLiteral("  Manager： Manager M"),
+        QStringLiteral("  Content creation date & time： 3/5/24 9:05 AM"),
+        QStringLiteral("  Last save date & time： 3/6/24 7:20 PM")}},
+  };
+  for (const Language& language : languages) {
+    SCOPED_TRACE(language.locale.toStdString());
+    writeIni(language.ini);
+    environment.insert(QStringLiteral("LC_ALL"), language.locale);
+    const CliResult report =
+        run(QStringList{QStringLiteral("--zone"), QStringLiteral("8")} + files);
+    EXPECT_EQ(report.status, 0) << report.err.toStdString();
+    EXPECT_TRUE(report.err.isEmpty());
+
+    const QStringList lines = report.out.split(u'\n');
+    for (const QString& file : files) {
+      const qsizetype start = lines.indexOf(QStringLiteral("ファイル名：") + file);
+      ASSERT_GE(start, 0) << file.toStdString();
+      EXPECT_EQ(lines[start + 3], language.docxBlock[1]) << file.toStdString();
+      EXPECT_EQ(lines[start + 17], language.docxBlock[15]) << file.toStdString();
+    }
+    const qsizetype docx = lines.indexOf(QStringLiteral("ファイル名：sample.DOCX"));
+    for (int i = 0; i < language.docxBlock.size(); ++i)
+      EXPECT_TRUE(lines[docx + 2 + i].startsWith(language.docxBlock[i])) << i;
+  }
+}
+
+TEST_F(CliRun, APresentationThatCannotBeReadEndsItsReportWithStatusOne) {
+  writeIni("Lang=1\n");
+  work.write(QStringLiteral("slides.pptx"), "not a presentation");
+
+  const CliResult report =
+      run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("slides.pptx")});
+  EXPECT_EQ(report.status, 1);
+  EXPECT_TRUE(
+      report.out.endsWith(QStringLiteral("ファイル名：slides.pptx\n") + QString(49, u'*') + u'\n'));
+  EXPECT_TRUE(report.err.startsWith(QStringLiteral("Could not read the properties\n")))
+      << report.err.toStdString();
+  EXPECT_FALSE(report.out.contains(QStringLiteral("【Explanation】")));
 }
 
 } // namespace

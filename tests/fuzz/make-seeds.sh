@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Rewrites the seed corpus of the fuzz targets under tests/fuzz/corpus from
-# the test-side writers of both formats, plus the office-written sample.
+# the test-side writers of the formats, plus the office-written samples.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${TESSALY_BUILD_DIR:-$root/build}"
-cmake --build "$build" --target write_reader_samples
+cmake --build "$build" --target write_reader_samples write_office_samples
 "$build/tests/inspect/write_reader_samples" "$root/tests/fuzz/corpus"
 cp "$root/tests/data/ole/office-summary.doc" "$root/tests/fuzz/corpus/compound_file/"
+"$build/tests/inspect/write_office_samples" "$root/tests/fuzz/corpus" "$root/tests/data/office"
+cp "$root"/tests/data/office/sample.* "$root/tests/fuzz/corpus/office_package/"
