@@ -9,3 +9,10 @@ target_compile_definitions(tessaly_options INTERFACE
 if(TESSALY_WERROR)
   target_compile_options(tessaly_options INTERFACE -Werror)
 endif()
+if(TESSALY_SANITIZE)
+  # Undefined behaviour ends the test instead of printing and going on.
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  target_compile_options(tessaly_options INTERFACE ${sanitizers})
+  target_link_options(tessaly_options INTERFACE ${sanitizers})
+endif()

@@ -81,10 +81,15 @@ Result fileTimes(PathRef path, FileTimes& times);
 // Renames, never replacing an existing target (enforced by the system call,
 // also where the file system lacks the kernel's no-replace flag).
 Result renameNoReplace(PathRef from, PathRef to);
-// Copies, failing when anything exists at the target.
+// Copies, failing when anything exists at the target. The copy takes its
+// name only once it is complete, so an interrupted copy never leaves a short
+// file under the target's name.
 Result copyNoReplace(PathRef from, PathRef to);
 // Copies over an existing target by way of a temporary file in the target's
-// folder and a rename, so the old target is never half-written.
+// folder and a rename, so the old target is never half-written. Refused with
+// EINVAL when the target is what the source stands on: the file the source
+// resolves to (under any of its names) or a link on the way there; refused
+// with the system's error when the user may not write the target.
 Result copyReplace(PathRef from, PathRef to);
 // Creates the folder and its missing parents; success when it already is one.
 Result createFolders(PathRef folder);

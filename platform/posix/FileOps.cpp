@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace platform {
@@ -143,13 +144,19 @@ Result copyByReadWrite(int src, int dst) {
 
 enum class RangeCopy { Done, Unsupported, Failed };
 
+// Copies what the file held when it was opened, the size its kept times
+// belong to; a file that grows meanwhile is not chased.
 RangeCopy copyByRange(int src, int dst, off_t size, Result& result) {
   constexpr size_t kChunk = size_t(1) << 30;
   bool first = true;
+  off_t copied = 0;
   for (;;) {
     const ssize_t n = ::copy_file_range(src, nullptr, dst, nullptr, kChunk, 0);
     if (n > 0) {
       first = false;
+      copied += n;
+      if (size > 0 && copied >= size)
+        return RangeCopy::Done;
       continue;
     }
     if (n == 0) {
@@ -165,9 +172,22 @@ RangeCopy copyByRange(int src, int dst, off_t size, Result& result) {
   }
 }
 
-// Both descriptors stand at offset 0 when this starts.
-Result copyData(int src, int dst, off_t size) {
+// A file system that cannot share extents answers so for every file: the
+// last such one is remembered, so a folder backup asks once, not per file.
+bool cloneData(int src, int dst, dev_t dstDevice) {
+  thread_local std::optional<dev_t> noClone;
+  if (noClone == dstDevice)
+    return false;
   if (::ioctl(dst, FICLONE, src) == 0)
+    return true;
+  if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS)
+    noClone = dstDevice;
+  return false;
+}
+
+// Both descriptors stand at offset 0 when this starts.
+Result copyData(int src, int dst, off_t size, dev_t dstDevice) {
+  if (cloneData(src, dst, dstDevice))
     return {};
   Result result;
   switch (copyByRange(src, dst, size, result)) {
@@ -205,29 +225,35 @@ void keepModeAndTimes(int dst, const struct stat& st, mode_t givenMode) {
   }
 }
 
-Result fillCopy(int src, Fd& dst, const struct stat& st, mode_t givenMode) {
-  Result r = copyData(src, dst.get(), st.st_size);
+Result fillCopy(int src, int dst, const struct stat& st, const Created& made) {
+  Result r = copyData(src, dst, st.st_size, made.dev);
   if (r)
-    keepModeAndTimes(dst.get(), st, givenMode);
+    keepModeAndTimes(dst, st, made.mode);
+  return r;
+}
+
+// Fills the copy and closes it: a delayed write failure shows up only there.
+Result fillAndClose(int src, Fd& dst, const struct stat& st, const Created& made) {
+  Result r = fillCopy(src, dst.get(), st, made);
   if (dst.close() != 0)
     keepFirst(r, lastError());
   return r;
 }
 
 // Opens a regular file to copy from; anything else (a FIFO, a device) is
-// refused before it could block or have side effects.
-Result openCopySource(PathRef path, const struct stat& seen, Fd& fd) {
-  if (S_ISDIR(seen.st_mode))
+// refused before it could block or have side effects. The status becomes
+// that of the file opened.
+Result openCopySource(PathRef path, struct stat& st, Fd& fd) {
+  if (S_ISDIR(st.st_mode))
     return Result::fromErrno(EISDIR);
-  if (!S_ISREG(seen.st_mode))
+  if (!S_ISREG(st.st_mode))
     return Result::fromErrno(ENOTSUP);
   fd = Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid())
     return lastError();
-  struct stat now {};
-  if (::fstat(fd.get(), &now) != 0)
+  if (::fstat(fd.get(), &st) != 0)
     return lastError();
-  if (!S_ISREG(now.st_mode))
+  if (!S_ISREG(st.st_mode))
     return Result::fromErrno(ENOTSUP);
   return {};
 }
@@ -283,6 +309,142 @@ Result copyLinkReplace(PathRef from, PathRef to, const struct stat& st) {
     return {};
   }
   return Result::fromErrno(EEXIST);
+}
+
+// --- guards of a replace --------------------------------------------------------
+
+// Linux gives up on a path after this many links.
+constexpr int kMaxLinkHops = 40;
+
+bool sameEntry(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The path a link's text names; a relative text starts in the link's folder.
+fs::path linkDestination(const fs::path& link, const std::string& text) {
+  if (!text.empty() && text.front() == '/')
+    return text;
+  return link.parent_path() / text;
+}
+
+// Whether the entry stands on the way from the source to the file it
+// resolves to: as that file itself (the same path, or another name of the
+// same file) or as one of the links on the way.
+bool resolvesThrough(PathRef source, const struct stat& entry) {
+  fs::path hop(source.c_str());
+  for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
+    struct stat st {};
+    if (::lstat(hop.c_str(), &st) != 0)
+      return false;
+    if (sameEntry(st, entry))
+      return true;
+    if (!S_ISLNK(st.st_mode))
+      return false;
+    std::string text;
+    if (!readLinkText(hop, st, text))
+      return false;
+    hop = linkDestination(hop, text);
+  }
+  return false;
+}
+
+// A rename over a file needs only the folder's permission: a file the user
+// may not write must refuse the replace as a write into it would.
+Result refuseUnwritable(PathRef path) {
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
+    return {};
+  if (errno == EACCES || errno == EPERM || errno == EROFS)
+    return lastError();
+  return {};
+}
+
+// A replace never removes what its own source stands on, nor a file the
+// user may not write.
+Result checkReplace(PathRef from, PathRef to) {
+  struct stat target {};
+  if (::lstat(to.c_str(), &target) != 0)
+    return {};
+  if (resolvesThrough(from, target))
+    return Result::fromErrno(EINVAL);
+  return refuseUnwritable(to);
+}
+
+// --- publishing a copy ------------------------------------------------------------
+
+// linkat() can always reach a file without a name through /proc.
+bool unnamedFilesUsable() {
+  static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+  return usable;
+}
+
+// What open() answers where the kernel or the file system has no O_TMPFILE.
+bool unnamedUnsupported(int err) {
+  return err == EOPNOTSUPP || err == EISDIR || err == EINVAL;
+}
+
+// Gives the file its name, never replacing. Linking the descriptor itself
+// saves a path walk; kernels before 6.10 allow it only to privileged callers
+// and answer ENOENT otherwise.
+Result linkUnnamed(int fd, PathRef to) {
+  if (::linkat(fd, "", AT_FDCWD, to.c_str(), AT_EMPTY_PATH) == 0)
+    return {};
+  if (errno != ENOENT)
+    return lastError();
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0)
+    return lastError();
+  return {};
+}
+
+// The copy has no name until it is complete; linkat() never replaces. A
+// file without a name goes away with the last descriptor, also when the
+// process is killed half-way.
+Result copyUnnamed(int src, Fd& dst, const struct stat& st, PathRef to) {
+  const Created made = createdAs(dst.get());
+  Result r = fillCopy(src, dst.get(), st, made);
+  if (r)
+    r = linkUnnamed(dst.get(), to);
+  const bool published = r.ok();
+  if (dst.close() != 0)
+    keepFirst(r, lastError());
+  if (!r && published)
+    removeOwn(to, made);
+  return r;
+}
+
+// The copy is made under a hidden temporary name and takes the target's
+// name only once complete, by a rename that never replaces.
+Result copyNamed(int src, const struct stat& st, PathRef to) {
+  Fd dst;
+  fs::path temporary;
+  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary); !r)
+    return r;
+  const Created made = createdAs(dst.get());
+  Result r = fillAndClose(src, dst, st, made);
+  if (r)
+    r = renameNoReplace(temporary, to);
+  if (!r)
+    removeOwn(temporary, made);
+  return r;
+}
+
+Result copyFileNoReplace(PathRef from, PathRef to, bool mayStayUnnamed) {
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0)
+    return lastError();
+  if (S_ISLNK(st.st_mode))
+    return copyLinkNoReplace(from, to, st);
+  Fd src;
+  if (Result r = openCopySource(from, st, src); !r)
+    return r;
+  if (mayStayUnnamed && unnamedFilesUsable()) {
+    Fd dst(::open(folderOf(to).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(st)));
+    if (dst.valid())
+      return copyUnnamed(src.get(), dst, st, to);
+    if (!unnamedUnsupported(errno))
+      return lastError();
+  }
+  return copyNamed(src.get(), st, to);
 }
 
 void syncFolder(PathRef folder) {
@@ -453,28 +615,19 @@ Result renameByLinkOrClaim(PathRef from, PathRef to) {
 }
 
 Result copyNoReplace(PathRef from, PathRef to) {
-  struct stat st {};
-  if (::lstat(from.c_str(), &st) != 0)
-    return lastError();
-  if (S_ISLNK(st.st_mode))
-    return copyLinkNoReplace(from, to, st);
-  Fd src;
-  if (Result r = openCopySource(from, st, src); !r)
-    return r;
-  Fd dst(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, creationMode(st)));
-  if (!dst.valid())
-    return lastError();
-  const Created made = createdAs(dst.get());
-  Result r = fillCopy(src.get(), dst, st, made.mode);
-  if (!r)
-    removeOwn(to, made);
-  return r;
+  return copyFileNoReplace(from, to, true);
+}
+
+Result copyNoReplaceByRename(PathRef from, PathRef to) {
+  return copyFileNoReplace(from, to, false);
 }
 
 Result copyReplace(PathRef from, PathRef to) {
   struct stat st {};
   if (::lstat(from.c_str(), &st) != 0)
     return lastError();
+  if (Result r = checkReplace(from, to); !r)
+    return r;
   if (S_ISLNK(st.st_mode))
     return copyLinkReplace(from, to, st);
   Fd src;
@@ -485,7 +638,7 @@ Result copyReplace(PathRef from, PathRef to) {
   if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary); !r)
     return r;
   const Created made = createdAs(dst.get());
-  Result r = fillCopy(src.get(), dst, st, made.mode);
+  Result r = fillAndClose(src.get(), dst, st, made);
   if (r && ::rename(temporary.c_str(), to.c_str()) != 0)
     r = lastError();
   if (!r)
@@ -606,10 +759,10 @@ Result writeFileAtomic(PathRef path, std::string_view content) {
   }
   if (replacing && S_ISDIR(old.st_mode))
     return Result::fromErrno(EISDIR);
-  // The rename below needs only the folder's permission: a file the user may
-  // not write must refuse the save as a write into it would.
-  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-    return lastError();
+  if (replacing) {
+    if (Result r = refuseUnwritable(target); !r)
+      return r;
+  }
 
   Fd fd;
   fs::path temporary;

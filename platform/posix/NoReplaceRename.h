@@ -10,4 +10,9 @@ namespace platform {
 // renamed over that empty folder. Both claims fail when anything exists.
 Result renameByLinkOrClaim(PathRef from, PathRef to);
 
+// The never-replacing copy for file systems without unnamed temporary files:
+// the copy is made under a hidden temporary name in the target's folder and
+// published by a never-replacing rename once it is complete.
+Result copyNoReplaceByRename(PathRef from, PathRef to);
+
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "OfficeProcesses.h"
 #include "PdfWriter.h"
 #include "TempDir.h"
 
@@ -12,6 +13,7 @@ struct CliResult {
   int status = -1;
   QString out;
   QString err;
+  qint64 pid = 0;
 };
 
 // A data folder of its own and a folder of files to work on.
@@ -41,9 +43,19 @@ protected:
     process.setWorkingDirectory(work.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSALY_CLI), args);
-    process.waitForFinished(20000);
+    const qint64 pid = process.processId();
+    // An office report starts the office: generous on a busy machine.
+    process.waitForFinished(180000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()), pid};
+  }
+
+  // The office's user installations of the tests, not the user's own.
+  void useTestOffice() {
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), QStringLiteral(TESSALY_TEST_CACHE));
+  }
+  void copyFixture(const QString& fixture, const QString& name) {
+    QFile::copy(QStringLiteral(TESSALY_TEST_DATA) + u'/' + fixture, work.file(name));
   }
 
   // Every file of the data folder with its content, to see that nothing changed.
@@ -218,6 +230,41 @@ TEST_F(CliRun, ReportFollowsAHeaderRemovalAndAFailedReportEndsWithStatusOne) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_TRUE(missing.out.contains(QStringLiteral("ファイル名：gone.txt\n")));
   EXPECT_FALSE(missing.err.isEmpty());
+}
+
+TEST_F(CliRun, OpenDocumentReportsComeFromAnOfficeThatEndsWithTheCommand) {
+  writeIni("");
+  copyFixture(QStringLiteral("office/properties.odt"), QStringLiteral("plan.odt"));
+  copyFixture(QStringLiteral("office/properties.ods"), QStringLiteral("book.ods"));
+  // A Word 97 document under the newer format's name: read by the office.
+  copyFixture(QStringLiteral("ole/office-summary.doc"), QStringLiteral("old.docx"));
+
+  useTestOffice();
+  CliResult report = run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("plan.odt"),
+                          QStringLiteral("book.ods"), QStringLiteral("old.docx")});
+
+  EXPECT_EQ(report.status, 0) << report.err.toStdString();
+  EXPECT_TRUE(report.err.isEmpty());
+  EXPECT_EQ(report.out.count(QStringLiteral("  タイトル： 「秘」企画書\n")), 3);
+  EXPECT_EQ(report.out.count(QStringLiteral("  コンテンツの作成日時： 2024/03/05 09:05:07\n")), 2);
+  EXPECT_TRUE(report.out.contains(QStringLiteral("ファイル名：book.ods\n")));
+  EXPECT_TRUE(officesOf(report.pid).isEmpty());
+}
+
+TEST_F(CliRun, WithoutAnOfficeTheReportStopsAfterItsHeader) {
+  writeIni("Lang=1\n");
+  copyFixture(QStringLiteral("office/properties.odt"), QStringLiteral("plan.odt"));
+  useTestOffice();
+  environment.insert(QStringLiteral("PATH"), QString());
+
+  CliResult report =
+      run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("plan.odt")});
+
+  EXPECT_EQ(report.status, 1);
+  EXPECT_EQ(report.err,
+            QStringLiteral("OpenOffice Writer cannot start\nsoffice is not on the PATH\n"));
+  EXPECT_EQ(report.out, QString(49, u'*') + QStringLiteral("\nファイル名：plan.odt\n") +
+                            QString(49, u'*') + u'\n');
 }
 
 TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {

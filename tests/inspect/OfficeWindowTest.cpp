@@ -47,6 +47,8 @@ protected:
   std::optional<PropertyChecker> checker;
 
   void SetUp() override {
+    // A document the stand-in cannot open goes on to the office: the tests' own.
+    qputenv("XDG_CACHE_HOME", TESSALY_TEST_CACHE);
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     QDesktopServices::setUrlHandler(u"file"_s, &desktop, "open");
     settings.IniFilePath = dir.file(u"tessaly.ini"_s);
@@ -111,7 +113,10 @@ TEST_F(OfficeWindowTest, ADocumentThatCannotBeOpenedEndsTheRunNamingIt) {
   for (const QString& file : files) {
     user.errors.clear();
     checker->filePropertyCheck(8, file);
-    EXPECT_EQ(user.errors, QStringList{u"プロパティを読み取れませんでした\n"_s + file});
+    // The office, which the text document goes on to, adds its reason.
+    ASSERT_EQ(user.errors.size(), 1);
+    EXPECT_TRUE(user.errors[0].startsWith(u"プロパティを読み取れませんでした\n"_s + file))
+        << user.errors[0].toStdString();
     EXPECT_EQ(memoLines().last(), QString(49, u'*'));
   }
   EXPECT_EQ(counter(), u"1"_s);

@@ -76,6 +76,28 @@ TEST_F(FileNameTrns2Test, DeletesFootersOfTheClassOrTheDeletionString) {
   }
 }
 
+TEST_F(FileNameTrns2Test, ReplaceNeverDestroysTheFileADroppedLinkNames) {
+  settings.FStr_Num = 1;
+  settings.FOver_Flg = true;
+  settings.FPrpty_Flg = true;
+  const QString before = QStringLiteral("report.docx:content|report_231215.docx->report.docx");
+  for (const bool byCopy : {false, true}) {
+    SCOPED_TRACE(byCopy ? "replacing copy" : "replacing rename");
+    const QString sub = byCopy ? QStringLiteral("copy") : QStringLiteral("rename");
+    tmp.write(sub + QStringLiteral("/report.docx"), "content");
+    const QString link = tmp.file(sub + QStringLiteral("/report_231215.docx"));
+    std::filesystem::create_symlink("report.docx", link.toStdString());
+    settings.FCopy_Flg = byCopy;
+    user.messages.clear();
+
+    FileNameTrns2(ctx, 7, 6, link);
+
+    EXPECT_EQ(listing(sub).join(QLatin1Char('|')), before);
+    EXPECT_EQ(user.messages, QStringList{DeleteFailedJa});
+  }
+  EXPECT_TRUE(property.checks.isEmpty());
+}
+
 TEST_F(FileNameTrns2Test, FoldersAreRenamedOnlyAndNeverChecked) {
   settings.FCopy_Flg = true;
   settings.FPrpty_Flg = true;

@@ -76,6 +76,19 @@ TEST_F(FileNameTrns3Test, AddsFootersAndDateStampsToFiles) {
   EXPECT_TRUE(property.checks.isEmpty());
 }
 
+TEST_F(FileNameTrns3Test, ReplaceNeverDestroysTheFileADroppedLinkNames) {
+  settings.FOver_Flg = true;
+  tmp.write(QStringLiteral("report_bak.docx"), "content");
+  const QString link = tmp.file(QStringLiteral("report.docx"));
+  std::filesystem::create_symlink("report_bak.docx", link.toStdString());
+
+  FileNameTrns3(ctx, 9, QStringLiteral("_bak"), link);
+
+  EXPECT_EQ(listing(), (QStringList{QStringLiteral("report.docx->report_bak.docx"),
+                                    QStringLiteral("report_bak.docx:content")}));
+  EXPECT_EQ(user.messages, QStringList{QString::fromUtf8(RenameFailed)});
+}
+
 TEST_F(FileNameTrns3Test, ExchangeNeedsAClassSetting) {
   settings.FExchg_Flg = true;
   settings.FStr_Num = 3; // the deletion string: only stamps with a suffix are exchanged

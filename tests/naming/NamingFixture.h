@@ -9,10 +9,13 @@
 #include <QDirIterator>
 #include <QMap>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 // Files of a test folder by path relative to it: a folder is written with a
-// trailing "/" and no content. Anything that left the folder shows as "../".
+// trailing "/" and no content, a symbolic link as "->" and its text.
+// Anything that left the folder shows as "../".
 using Files = QMap<QString, QByteArray>;
 
 inline void PrintTo(const Files& files, std::ostream* os) {
@@ -39,6 +42,9 @@ protected:
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
       if (it.key().endsWith(u'/'))
         tmp.mkdir(QStringLiteral("work/") + it.key());
+      else if (it.value().startsWith("->"))
+        std::filesystem::create_symlink(it.value().mid(2).toStdString(),
+                                        at(it.key()).toStdString());
       else
         tmp.write(QStringLiteral("work/") + it.key(), it.value());
     }
@@ -56,7 +62,10 @@ protected:
       const QString rel = base.relativeFilePath(path);
       if (rel == u".")
         continue;
-      if (it.fileInfo().isDir() && !it.fileInfo().isSymLink())
+      if (it.fileInfo().isSymLink())
+        files.insert(rel, "->" + QByteArray::fromStdString(
+                                     std::filesystem::read_symlink(path.toStdString()).string()));
+      else if (it.fileInfo().isDir())
         files.insert(rel + u'/', QByteArray());
       else
         files.insert(rel, tmp.read(QDir(tmp.path()).relativeFilePath(path)));

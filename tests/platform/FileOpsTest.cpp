@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -82,7 +84,42 @@ struct NamedCopy {
   const char* name;
   CopyFn copy;
 };
-const NamedCopy kCopies[] = {{"copyNoReplace", copyNoReplace}, {"copyReplace", copyReplace}};
+const NamedCopy kNoReplaceCopies[] = {{"copyNoReplace", copyNoReplace},
+                                      {"namedTemporaryFallback", copyNoReplaceByRename}};
+const NamedCopy kCopies[] = {{"copyNoReplace", copyNoReplace},
+                             {"namedTemporaryFallback", copyNoReplaceByRename},
+                             {"copyReplace", copyReplace}};
+
+// Every entry below the folder, sorted: "name=content" for a file, "name/"
+// for a folder, "name->text" for a link; a file with more than one name
+// shows how many it has. Links are never followed.
+void describeInto(const fs::path& folder, const std::string& prefix,
+                  std::vector<std::string>& out) {
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string rel = prefix + e.path().filename().string();
+    const fs::file_status st = e.symlink_status();
+    if (fs::is_symlink(st)) {
+      out.push_back(rel + "->" + fs::read_symlink(e.path()).string());
+    } else if (fs::is_directory(st)) {
+      out.push_back(rel + "/");
+      describeInto(e.path(), rel + "/", out);
+    } else {
+      std::ifstream in(e.path(), std::ios::binary);
+      std::ostringstream all;
+      all << in.rdbuf();
+      out.push_back(rel + "=" + all.str());
+      if (e.hard_link_count() > 1)
+        out.back() += " (" + std::to_string(e.hard_link_count()) + " names)";
+    }
+  }
+}
+
+std::vector<std::string> describe(const fs::path& folder) {
+  std::vector<std::string> out;
+  describeInto(folder, {}, out);
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 } // namespace
 
@@ -189,8 +226,11 @@ TEST_F(FileOpsTest, CopyNeverReplacingLeavesAnExistingTargetAlone) {
   write("file", "old");
   fs::create_symlink("elsewhere", at("dangling"));
 
-  EXPECT_EQ(copyNoReplace(at("src"), at("file")).error, std::errc::file_exists);
-  EXPECT_EQ(copyNoReplace(at("src"), at("dangling")).error, std::errc::file_exists);
+  for (const auto& [label, copy] : kNoReplaceCopies) {
+    SCOPED_TRACE(label);
+    EXPECT_EQ(copy(at("src"), at("file")).error, std::errc::file_exists);
+    EXPECT_EQ(copy(at("src"), at("dangling")).error, std::errc::file_exists);
+  }
 
   EXPECT_EQ(read("file"), "old");
   EXPECT_FALSE(fs::exists(at("elsewhere"))); // the link was not written through
@@ -204,7 +244,8 @@ TEST_F(FileOpsTest, FailedCopiesLeaveTheOldTargetAndNoPartialFile) {
   {
     FileSizeLimit limit(4096);
     EXPECT_EQ(copyReplace(at("big"), at("target")).error, std::errc::file_too_large);
-    EXPECT_EQ(copyNoReplace(at("big"), at("fresh")).error, std::errc::file_too_large);
+    for (const auto& [label, copy] : kNoReplaceCopies)
+      EXPECT_EQ(copy(at("big"), at("fresh")).error, std::errc::file_too_large) << label;
   }
   EXPECT_EQ(read("target"), "old");
   EXPECT_EQ(names(), (Names{"big", "target"}));
@@ -243,6 +284,132 @@ TEST_F(FileOpsTest, LinksAreCopiedAsLinksNeverFollowed) {
   ASSERT_TRUE(copyReplace(at("link"), at("replaced")).ok());
   EXPECT_TRUE(fs::is_symlink(at("replaced")));
   EXPECT_EQ(read("real.txt"), "real");
+}
+
+TEST_F(FileOpsTest, ReplaceNeverRemovesWhatItsSourceResolvesTo) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& dir)> make; // report.docx exists already
+    const char* source;
+    const char* target = "report.docx";
+  };
+  const Case cases[] = {
+      {"link to the target",
+       [](const fs::path& dir) { fs::create_symlink("report.docx", dir / "report_231215.docx"); },
+       "report_231215.docx"},
+      {"absolute link",
+       [](const fs::path& dir) {
+         fs::create_symlink(dir / "report.docx", dir / "report_231215.docx");
+       },
+       "report_231215.docx"},
+      {"chain of links",
+       [](const fs::path& dir) {
+         fs::create_symlink("middle", dir / "report_231215.docx");
+         fs::create_symlink("report.docx", dir / "middle");
+       },
+       "report_231215.docx"},
+      {"target is a link on the way",
+       [](const fs::path& dir) {
+         fs::rename(dir / "report.docx", dir / "real.docx");
+         fs::create_symlink("real.docx", dir / "report.docx");
+         fs::create_symlink("report.docx", dir / "report_231215.docx");
+       },
+       "report_231215.docx"},
+      {"hard link",
+       [](const fs::path& dir) { fs::create_hard_link(dir / "report.docx", dir / "second.docx"); },
+       "second.docx"},
+      {"link through a linked folder",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "real");
+         fs::rename(dir / "report.docx", dir / "real" / "report.docx");
+         fs::create_directory_symlink("real", dir / "alias");
+         fs::create_symlink("../alias/report.docx", dir / "real" / "report_231215.docx");
+       },
+       "real/report_231215.docx", "real/report.docx"},
+      {"target named through a linked folder",
+       [](const fs::path& dir) {
+         fs::create_directory_symlink(".", dir / "here");
+         fs::create_symlink("report.docx", dir / "report_231215.docx");
+       },
+       "report_231215.docx", "here/report.docx"},
+      {"the same path", [](const fs::path&) {}, "report.docx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir fresh;
+    const fs::path dir(fresh.path().toStdString());
+    std::ofstream(dir / "report.docx") << "content";
+    c.make(dir);
+    const std::vector<std::string> before = describe(dir);
+
+    EXPECT_EQ(copyReplace(dir / c.source, dir / c.target).error, std::errc::invalid_argument);
+    EXPECT_EQ(describe(dir), before);
+  }
+}
+
+TEST_F(FileOpsTest, ReplaceOverALinkToTheSourcesOwnFileReplacesOnlyThatLink) {
+  write("real.docx", "content");
+  fs::create_symlink("real.docx", at("report_231215.docx"));
+  fs::create_symlink("real.docx", at("report.docx"));
+  write("copy.docx", "copy");
+  fs::create_symlink("copy.docx", at("other.docx"));
+
+  ASSERT_TRUE(copyReplace(at("report_231215.docx"), at("report.docx")).ok());
+  ASSERT_TRUE(copyReplace(at("real.docx"), at("other.docx")).ok());
+
+  EXPECT_EQ(describe(root), (Names{"copy.docx=copy", "other.docx=content", "real.docx=content",
+                                   "report.docx->real.docx", "report_231215.docx->real.docx"}));
+}
+
+TEST_F(FileOpsTest, ReplaceLeavesAReadOnlyTargetAlone) {
+  // Anyone may add files to the folder, but the target itself is read-only:
+  // a rename over it would still succeed.
+  fs::permissions(root, fs::perms::all);
+  write("new.docx", "new");
+  const fs::path locked = write("report.docx", "old");
+  ::chmod(locked.c_str(), 0444);
+  enum { Refused, Replaced, FolderOutOfReach };
+  const int outcome = asOrdinaryUser([&] {
+    if (!copyNoReplace(at("new.docx"), at("fresh.docx")))
+      return int(FolderOutOfReach);
+    const Result r = copyReplace(at("new.docx"), locked);
+    return r.error == std::errc::permission_denied ? int(Refused) : int(Replaced);
+  });
+  EXPECT_EQ(outcome, Refused)
+      << "1: replaced, 2: the test folder is out of an ordinary user's reach";
+  EXPECT_EQ(read("report.docx"), "old");
+}
+
+TEST_F(FileOpsTest, CopyKilledHalfWayLeavesNothingUnderARealName) {
+  write("big", std::string(1024 * 1024, 'b'));
+  struct Case {
+    const char* name;
+    CopyFn copy;
+    bool leavesNothingAtAll; // an unnamed temporary file goes with the process
+  };
+  const Case cases[] = {{"copyNoReplace", copyNoReplace, true},
+                        {"namedTemporaryFallback", copyNoReplaceByRename, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      // The write past the limit kills the process as a crash or a kill would.
+      const rlimit noCore{0, 0};
+      ::setrlimit(RLIMIT_CORE, &noCore);
+      const rlimit small{64 * 1024, 64 * 1024};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_DFL);
+      c.copy(at("big"), at("backup"));
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the copy was not cut off";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(at("backup"))));
+    if (c.leavesNothingAtAll) {
+      EXPECT_EQ(names(), (Names{"big"}));
+    }
+  }
 }
 
 TEST_F(FileOpsTest, RemoveTreeNeverFollowsLinksOutOfTheTree) {

@@ -1,0 +1,18 @@
+#pragma once
+
+// Services for child processes that must not outlive the program. Plain C++;
+// one source per system implements them (posix/ now).
+
+namespace platform {
+
+// The id of this process.
+int currentProcessId();
+
+// Runs in a freshly started child before it becomes the new program, and
+// makes only calls that are safe there. The kernel then kills the child when
+// the thread that started it ends, also when the program crashes or is
+// killed; a child whose parent (parentPid) is already gone ends at once.
+// Start such children from the main thread: another thread may end early.
+void killWhenParentEnds(int parentPid);
+
+} // namespace platform

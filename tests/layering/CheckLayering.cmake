@@ -1,0 +1,153 @@
+# The core folders (naming/, settings/, platform/, inspect/ outside
+# inspect/window) use Qt Core at most. Fails when one of them reaches a
+# header of any other Qt module, in any spelling: <QWidget>, <qwidget.h>,
+# <QtWidgets/QWidget>, <QtGui>, "qt6/QtGui/QColor" ...
+#
+# Three checks, chosen by the variables given with -D:
+#   SOURCE_DIR  every #include line of every file in the core folders
+#   OBJECTS     the headers the compiler actually read for these objects
+#               ("|"-separated), from the build's dependency log (NINJA,
+#               BUILD_DIR): this also sees a header reached through another.
+#               REFUSED_FOLDERS ("|"-separated) names further folders whose
+#               headers these objects must not read
+#   PLANTED     the check of include lines checks itself: exactly the lines
+#               of the file that end in "// refused" must be refused
+# QT_HEADERS is the folder that holds QtCore/, QtGui/, QtWidgets/ ...
+
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB qt_module_paths LIST_DIRECTORIES true "${QT_HEADERS}/Qt*")
+set(other_modules)
+foreach(path IN LISTS qt_module_paths)
+  get_filename_component(module "${path}" NAME)
+  if(IS_DIRECTORY "${path}" AND NOT module STREQUAL "QtCore")
+    list(APPEND other_modules "${module}")
+  endif()
+endforeach()
+if(NOT other_modules OR NOT IS_DIRECTORY "${QT_HEADERS}/QtCore")
+  message(FATAL_ERROR "no Qt headers under '${QT_HEADERS}'")
+endif()
+
+# Sets <out> to true when the header, as spelled in an include, belongs to a
+# Qt module other than Qt Core.
+function(refused_header header out)
+  string(REPLACE "/" ";" parts "${header}")
+  foreach(part IN LISTS parts)
+    if(part IN_LIST other_modules)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  list(LENGTH parts count)
+  if(count EQUAL 1 AND NOT EXISTS "${QT_HEADERS}/QtCore/${header}")
+    foreach(module IN LISTS other_modules)
+      if(EXISTS "${QT_HEADERS}/${module}/${header}")
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endif()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+set(include_line "^[ \t]*#[ \t]*include(_next)?[ \t]*[<\"]([^>\"]+)[>\"]")
+
+# Appends "file:line: header" for every refused include of the file to the
+# list named <found_var>, and the line numbers to the list named <lines_var>.
+function(scan_file file found_var lines_var)
+  set(found ${${found_var}})
+  set(numbers ${${lines_var}})
+  file(STRINGS "${file}" text)
+  set(number 0)
+  foreach(line IN LISTS text)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "${include_line}")
+      refused_header("${CMAKE_MATCH_2}" refused)
+      if(refused)
+        list(APPEND found "${file}:${number}: ${CMAKE_MATCH_2}")
+        list(APPEND numbers ${number})
+      endif()
+    endif()
+  endforeach()
+  set(${found_var} "${found}" PARENT_SCOPE)
+  set(${lines_var} "${numbers}" PARENT_SCOPE)
+endfunction()
+
+function(fail_on refusals what)
+  if(refusals)
+    list(JOIN refusals "\n  " listed)
+    message(FATAL_ERROR "${what} of the core folders reach headers they must not use:\n  ${listed}")
+  endif()
+endfunction()
+
+if(DEFINED PLANTED)
+  set(refusals)
+  set(lines)
+  scan_file("${PLANTED}" refusals lines)
+  file(STRINGS "${PLANTED}" text)
+  set(expected)
+  set(number 0)
+  foreach(line IN LISTS text)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "// refused$")
+      list(APPEND expected ${number})
+    endif()
+  endforeach()
+  if(NOT expected OR NOT lines STREQUAL expected)
+    message(FATAL_ERROR "the check refused lines '${lines}', the planted file marks '${expected}'")
+  endif()
+elseif(DEFINED OBJECTS)
+  string(REPLACE "|" ";" objects "${OBJECTS}")
+  set(targets)
+  foreach(object IN LISTS objects)
+    file(RELATIVE_PATH target "${BUILD_DIR}" "${object}")
+    list(APPEND targets "${target}")
+  endforeach()
+  execute_process(COMMAND "${NINJA}" -C "${BUILD_DIR}" -t deps ${targets}
+                  OUTPUT_VARIABLE deps RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT deps MATCHES "\\(VALID\\)")
+    message(FATAL_ERROR "no dependency log for the objects (rc ${rc})")
+  endif()
+  set(refused_prefixes)
+  foreach(module IN LISTS other_modules)
+    list(APPEND refused_prefixes "${QT_HEADERS}/${module}/")
+  endforeach()
+  if(DEFINED REFUSED_FOLDERS)
+    string(REPLACE "|" ";" folders "${REFUSED_FOLDERS}")
+    foreach(folder IN LISTS folders)
+      list(APPEND refused_prefixes "${folder}/")
+    endforeach()
+  endif()
+  string(REPLACE "\n" ";" deps "${deps}")
+  set(refusals)
+  set(object "")
+  foreach(line IN LISTS deps)
+    if(line MATCHES "^([^ ].*): #deps")
+      set(object "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^ +(.+)$")
+      get_filename_component(header "${CMAKE_MATCH_1}" ABSOLUTE BASE_DIR "${BUILD_DIR}")
+      foreach(prefix IN LISTS refused_prefixes)
+        string(FIND "${header}" "${prefix}" at)
+        if(at EQUAL 0)
+          list(APPEND refusals "${object}: ${header}")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  fail_on("${refusals}" "Objects")
+else()
+  file(GLOB_RECURSE files
+    "${SOURCE_DIR}/naming/*" "${SOURCE_DIR}/settings/*"
+    "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/inspect/*")
+  list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/inspect/window/")
+  list(FILTER files INCLUDE REGEX "\\.(h|hpp|cpp|cc|inc)$")
+  if(NOT files)
+    message(FATAL_ERROR "no sources under '${SOURCE_DIR}'")
+  endif()
+  set(refusals)
+  set(lines)
+  foreach(file IN LISTS files)
+    scan_file("${file}" refusals lines)
+  endforeach()
+  fail_on("${refusals}" "Includes")
+endif()

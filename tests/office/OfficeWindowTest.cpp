@@ -1,0 +1,58 @@
+#include "OfficeProcesses.h"
+#include "OfficeTestSupport.h"
+#include "PropertyChecker.h"
+#include "QtPrinters.h"
+#include "RecordingUserPort.h"
+#include "ReportTestSupport.h"
+#include "TDropSettings.h"
+#include "TFPrptyFrm.h"
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// The property window with the program's own document sources: the office
+// lives as long as the window.
+namespace {
+
+TEST(OfficeWindowTest, OneOfficeServesTheWindowAndEndsWithIt) {
+  useTestCache();
+  TempDir dir;
+  TDropSettings settings;
+  settings.IniFilePath = dir.file(QStringLiteral("tessaly.ini"));
+  RecordingUserPort user;
+  FakeReaders fake;
+  PropertyChecker checker(settings, user, fake.readers());
+  const qint64 self = QCoreApplication::applicationPid();
+
+  checker.filePropertyCheck(
+      8, copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt"))));
+  const QList<qint64> offices = officesOf(self);
+  checker.filePropertyCheck(
+      8, copyOf(QStringLiteral("office/properties.ods"), dir.file(QStringLiteral("book.ods"))));
+  // A Word 97 document under the newer format's name: read by the office.
+  checker.filePropertyCheck(
+      8, copyOf(QStringLiteral("ole/office-summary.doc"), dir.file(QStringLiteral("old.docx"))));
+
+  EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'\n').toStdString();
+  TFPrptyFrm* window = checker.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("3"));
+  const QString memo = window->findChild<QPlainTextEdit*>(QStringLiteral("JvMemo1"))->toPlainText();
+  EXPECT_EQ(memo.count(QStringLiteral("  タイトル： 「秘」企画書\n")), 3);
+  EXPECT_EQ(memo.count(QStringLiteral("  タグ： a,b,c\n")), 2);
+  EXPECT_TRUE(memo.contains(QStringLiteral("ファイル名：plan.odt\n")));
+  EXPECT_TRUE(memo.contains(QStringLiteral("ファイル名：book.ods\n")));
+  EXPECT_TRUE(memo.contains(QStringLiteral("ファイル名：old.docx\n")));
+  EXPECT_EQ(offices.size(), 1);
+  EXPECT_EQ(officesOf(self), offices);
+
+  window->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(checker.propertyWindowExists());
+  EXPECT_TRUE(officesOf(self).isEmpty());
+}
+
+} // namespace
