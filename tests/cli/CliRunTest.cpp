@@ -236,17 +236,19 @@ TEST_F(CliRun, OpenDocumentReportsComeFromAnOfficeThatEndsWithTheCommand) {
   writeIni("");
   copyFixture(QStringLiteral("office/properties.odt"), QStringLiteral("plan.odt"));
   copyFixture(QStringLiteral("office/properties.ods"), QStringLiteral("book.ods"));
-  // A Word 97 document under the newer format's name: read by the office.
-  copyFixture(QStringLiteral("ole/office-summary.doc"), QStringLiteral("old.docx"));
+  // Rich text under the word processor's name: the stand-in cannot open it, the office can.
+  copyFixture(QStringLiteral("office/properties.rtf"), QStringLiteral("rich.doc"));
 
   useTestOffice();
   CliResult report = run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("plan.odt"),
-                          QStringLiteral("book.ods"), QStringLiteral("old.docx")});
+                          QStringLiteral("book.ods"), QStringLiteral("rich.doc")});
 
   EXPECT_EQ(report.status, 0) << report.err.toStdString();
   EXPECT_TRUE(report.err.isEmpty());
   EXPECT_EQ(report.out.count(QStringLiteral("  タイトル： 「秘」企画書\n")), 3);
   EXPECT_EQ(report.out.count(QStringLiteral("  コンテンツの作成日時： 2024/03/05 09:05:07\n")), 2);
+  // Rich text keeps its times to the minute.
+  EXPECT_EQ(report.out.count(QStringLiteral("  コンテンツの作成日時： 2024/03/05 09:05:00\n")), 1);
   EXPECT_TRUE(report.out.contains(QStringLiteral("ファイル名：book.ods\n")));
   EXPECT_TRUE(officesOf(report.pid).isEmpty());
 }
