@@ -85,14 +85,14 @@ int main(int argc, char* argv[]) {
   const Timing plain = best(withoutJournal);
   std::printf("header drop with the journal, %d files, best of %d rounds\n", count, rounds);
   std::printf("  %-44s %9s %12s %12s\n", "", "wall", "drop thread", "all threads");
-  std::printf("  %-44s %6.1f ms %9.1f ms %9.1f ms\n", "journal off:", r.bare.wallMs, r.bare.cpuMs,
-              plain.cpuMs);
+  std::printf("  %-44s %6.1f ms %9.1f ms %9.1f ms\n", "journal off:", r.baseline.wallMs,
+              r.baseline.cpuMs, plain.cpuMs);
   std::printf("  %-44s %6.1f ms %9.1f ms\n", "journal on, the drop:", r.ours.wallMs, r.ours.cpuMs);
   std::printf("  %-44s %6.1f ms %12s %9.1f ms\n",
               "journal on, until the journal holds it:", held.wallMs, "", held.cpuMs);
   std::printf("  %-44s %6.2fx %10.2fx\n",
-              "ratio of the drop (goal <= 1.15x):", r.ours.wallMs / r.bare.wallMs,
-              r.ours.cpuMs / r.bare.cpuMs);
+              "ratio of the drop (goal <= 1.15x):", r.ours.wallMs / r.baseline.wallMs,
+              r.ours.cpuMs / r.baseline.cpuMs);
   std::printf("  %-44s %6.2fx %12s %9.2fx\n",
               "ratio until the journal holds it:", held.wallMs / plain.wallMs, "",
               held.cpuMs / plain.cpuMs);

@@ -4,6 +4,8 @@
 #include "StoreResult.h"
 #include "TDropSettings.h"
 
+#include <optional>
+
 // Loads the settings record from the ini file at IniFilePath and writes it
 // back. Every call opens the file afresh and keeps nothing of it.
 class IniStore {
@@ -15,7 +17,9 @@ public:
 
   // Fills the record and the three lists; reading never fails, anything
   // missing or unreadable gives the defaults. Needs the paths resolved.
-  void load();
+  // The user's language choice, when there is one, overrides Lang before
+  // anything language-dependent (the lists) is read.
+  void load(std::optional<int> languageChoice = std::nullopt);
 
   // Full record and the three lists; only while common_ConfigFlg is set.
   // A list that cannot be written is skipped; the result is the ini file's.
@@ -28,7 +32,7 @@ public:
 
 private:
   void readWindow(const IniFile& ini);
-  void readCondition(const IniFile& ini);
+  void readCondition(const IniFile& ini, std::optional<int> languageChoice);
   void applySlots(const IniFile& ini);
   void readFontAndFooter(const IniFile& ini);
   void readColors(const IniFile& ini);

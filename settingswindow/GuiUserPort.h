@@ -24,6 +24,8 @@ public:
   // An OK box with the warning icon: something went wrong, the work goes on.
   void warningMessage(const QString& text);
   bool ask(const QString& text, bool yesIsDefault) override;
+  // Escape and the title bar's close button dismiss the question.
+  Reply question(const QString& text, bool yesIsDefault) override;
   void pumpEvents() override;
   bool progress(int done, int total) override;
   Answer askExit(const QString& text) override;

@@ -7,6 +7,7 @@
 #include "DropDispatcher.h"
 #include "DropJournal.h"
 #include "IniStore.h"
+#include "LanguageChoice.h"
 #include "NamingContext.h"
 
 #include <QFileInfo>
@@ -23,10 +24,15 @@ int usageError(QTextStream& err, const QString& reason) {
 
 // The settings as the desktop program finds them at start, or those of the
 // folder given on the command line.
-bool locateSettings(TDropSettings& settings, const CliOptions& options, QString& error) {
+bool locateSettings(TDropSettings& settings, const CliOptions& options, QString& error,
+                    std::optional<int>& languageChoice) {
   DataFolders::Environment env = DataFolders::Environment::ofProcess();
   if (options.configDir.isEmpty()) {
     DataFolders::resolve(settings, env);
+    // The desktop program's interface language, with its lists and messages.
+    languageChoice = LanguageChoice(LanguageChoice::storeFileFor(DataFolders::perUserFolder(env)),
+                                    env.exeDirPath + QStringLiteral("tessaly"))
+                         .read();
     return true;
   }
   const QFileInfo dir(options.configDir);
@@ -44,9 +50,10 @@ bool locateSettings(TDropSettings& settings, const CliOptions& options, QString&
 int runCli(const CliOptions& options, QTextStream& out, QTextStream& err) {
   TDropSettings settings;
   QString error;
-  if (!locateSettings(settings, options, error))
+  std::optional<int> languageChoice;
+  if (!locateSettings(settings, options, error, languageChoice))
     return usageError(err, error);
-  IniStore(settings).load();
+  IniStore(settings).load(languageChoice);
 
   if (options.action == CliOptions::Action::Undo)
     return CliJournal::undo(options, settings.LangNum, out, err);

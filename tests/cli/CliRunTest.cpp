@@ -117,6 +117,32 @@ TEST_F(CliRun, MessagesGoToStandardErrorInTheSettingsLanguage) {
   EXPECT_EQ(work.read(QStringLiteral("「秘」_report.docx")), "old");
 }
 
+TEST_F(CliRun, TheDesktopProgramsLanguageChoiceHoldsForTheUsersSettings) {
+  // The user chose English in the desktop program; the ini file still says 0.
+  TempDir home;
+  const QString data = home.mkdir(QStringLiteral("Orvanti/Brisken(x64)"));
+  for (const QString& name : config.entries())
+    QFile::copy(config.file(name), data + u'/' + name);
+  home.write(QStringLiteral("Orvanti/Brisken(x64)/tessaly.ini"),
+             "[Condition]\nLang=0\nHDCmbBx1=1\nCopy_Flg=1\n");
+  const QString desktop =
+      QFileInfo(QStringLiteral(TESSALY_CLI)).dir().filePath(QStringLiteral("tessaly"));
+  home.write(QStringLiteral("Orvanti/Locales.json"), "{\"" + desktop.toUtf8() + "\": \"ENU\"}");
+  work.write(QStringLiteral("report.docx"), "new");
+  work.write(QStringLiteral("「秘」_report.docx"), "old");
+
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(work.path());
+  process.start(QStringLiteral(TESSALY_CLI),
+                {QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("report.docx")});
+  ASSERT_TRUE(process.waitForFinished(20000));
+  EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+            QStringLiteral("Could not add header[1]\n"));
+}
+
 TEST_F(CliRun, FooterZonesUseTheGivenDate) {
   writeIni("FTCmbBx1=5\nFStr_Num=0\nFTCmbBx2=_yymmdd\n");
   work.write(QStringLiteral("report.docx"));
