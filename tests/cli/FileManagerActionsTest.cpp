@@ -199,7 +199,8 @@ protected:
 
   QStringList recorded() const {
     QStringList args;
-    for (const QByteArray& arg : tmp.read(program.mid(tmp.path().size() + 1) + QStringLiteral(".args")).split('\0'))
+    for (const QByteArray& arg :
+         tmp.read(program.mid(tmp.path().size() + 1) + QStringLiteral(".args")).split('\0'))
       args << QString::fromUtf8(arg);
     args.removeLast(); // after the last NUL
     return args;
