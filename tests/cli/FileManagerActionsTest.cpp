@@ -22,14 +22,21 @@ struct CliRun {
 };
 
 // The user's folders and a data folder of the test's own, with zones 1, 7
-// and 8 enabled.
+// and 8 enabled. The command line runs from a folder of its own, beside a
+// stand-in for the desktop program that the actions start.
 class FileManagerActionsTest : public testing::Test {
 protected:
   TempDir home;
   TempDir config;
+  TempDir bin;
   Folders folders{home.file(QStringLiteral("data")), home.file(QStringLiteral("config"))};
 
   void SetUp() override {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSALY_CLI), bin.file(QStringLiteral("tessaly-cli"))));
+    bin.write(QStringLiteral("tessaly"), "#!/bin/sh\n");
+    for (const char* name : {"tessaly", "tessaly-cli"})
+      QFile::setPermissions(bin.file(QLatin1String(name)),
+                            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     config.write(QStringLiteral("$uHdr_Name.Txt"), "（なし）\r\n「秘」\r\n");
     config.write(QStringLiteral("$uHdr_Name_ENU.Txt"), "（None）\r\n「秘」\r\n");
     writeIni("Lang=1\nFldChkBx1=1\nFldChkBx7=1\nFldChkBx8=1\n");
@@ -46,7 +53,7 @@ protected:
     env.insert(QStringLiteral("XDG_DATA_HOME"), folders.dataHome);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.configHome);
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TESSALY_CLI), args);
+    process.start(bin.file(QStringLiteral("tessaly-cli")), args);
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -94,6 +101,8 @@ TEST_F(FileManagerActionsTest, InstallPutsTheEnabledZonesIntoEveryFileManager) {
         << file.toStdString();
   }
   const QByteArray menu = read(home.file(kAllFiles.at(3)));
+  EXPECT_TRUE(menu.contains(bin.file(QStringLiteral("tessaly")).toUtf8() + "\" --zone 1 %F\n"))
+      << menu.toStdString();
   EXPECT_TRUE(menu.contains("Actions=zone1;zone7;\n")) << menu.toStdString();
   EXPECT_TRUE(menu.contains("Name=Zone 7 RF:3char del\n")) << menu.toStdString();
   EXPECT_FALSE(menu.contains("zone8"));
@@ -151,6 +160,14 @@ TEST_F(FileManagerActionsTest, InstallAgainFollowsTheZonesAndRemoveTakesAllOut) 
   EXPECT_EQ(installed(), QStringList());
   EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("data/nautilus/scripts/Tessaly"))));
   EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("config/caja/scripts/Tessaly"))));
+}
+
+TEST_F(FileManagerActionsTest, WithoutTheDesktopProgramNothingIsInstalled) {
+  QFile::remove(bin.file(QStringLiteral("tessaly")));
+  const CliRun run = install();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.contains(bin.file(QStringLiteral("tessaly")))) << run.err.toStdString();
+  EXPECT_EQ(installed(), QStringList());
 }
 
 TEST_F(FileManagerActionsTest, NothingEnabledNothingInstalledAndUsageErrors) {
