@@ -59,6 +59,7 @@ public:
   PropertyTab* propertyTab() const { return propertyTab_; }
   PropertyCheckPort& propertyCheck() const { return *propertyCheck_; }
   DropDispatcher& dispatcher() const { return *dispatcher_; }
+  DispatcherDropPort& dropPort() const { return *dropPort_; }
 
 signals:
   // The close went through: the program ends.
