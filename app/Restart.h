@@ -14,7 +14,8 @@ inline constexpr int kWaitForLockMs = 10000;
 // Whether this program was started by a restart.
 bool requested(int argc, char** argv);
 // The arguments for the new program: the flag, then this program's own
-// arguments without it.
+// arguments without it and without a zone run: the new program must not
+// run the zone again.
 QStringList argumentsFor(const QStringList& ownArguments);
 // Starts the new program; false when it could not be started.
 bool startNewInstance();

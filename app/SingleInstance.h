@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QLockFile>
 #include <QString>
 
@@ -7,14 +9,22 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 // One running program per user. The first start holds a lock file and
-// listens on a local socket; a later start finds the lock taken, asks the
-// first one through the socket to come forward, and ends. A lock left by
+// listens on a local socket; a later start finds the lock taken, hands its
+// message to the first one through the socket, waits until it is taken, and
+// ends. An empty message asks the first one to come forward. A lock left by
 // a crashed program is taken over.
 class SingleInstance {
 public:
   enum class Outcome { First, OtherRunning, Failed };
+  using Handler = std::function<void(const QByteArray& message)>;
+
+  // How long a later start waits for the first one to take its message.
+  static constexpr int kAnswerMs = 10000;
+  // The largest message taken; far beyond what a command line can carry.
+  static constexpr qint64 kMaxMessage = 64 * 1024 * 1024;
 
   explicit SingleInstance(const QString& folder);
   ~SingleInstance();
@@ -23,28 +33,30 @@ public:
   // temporary folder; empty when there is none the user alone can write.
   static QString defaultFolder();
 
-  // Works without an application object, so a second start ends at once.
+  // Works without an application object, so a later start ends at once.
   // A program started by a restart waits up to waitForLockMs for the lock of
   // the instance that is ending, instead of handing over to it.
-  Outcome claim(int waitForLockMs = 0);
-  // Needs the application object; comeForward runs for every later start.
-  bool listen(std::function<void()> comeForward = {});
-  // A later start that asked before there was anything to bring forward is
-  // answered as soon as this is set.
-  void setComeForward(std::function<void()> comeForward);
-  // A later start has asked and waits for setComeForward().
-  bool hasUnansweredRequest() const { return unanswered_; }
+  Outcome claim(int waitForLockMs = 0, const QByteArray& message = {});
+  // Needs the application object; the handler runs, from the event loop,
+  // for the message of every later start.
+  bool listen(Handler handler = {});
+  // Messages that came before there was a handler are handed to it now.
+  void setHandler(Handler handler);
+  // A later start has handed over a message that waits for setHandler().
+  bool hasUnansweredRequest() const { return !waiting_.isEmpty(); }
   // Gives up the lock and the socket while the program still runs, so that
   // the program it starts for a restart can take them over.
   void release();
 
 private:
-  bool askFirstToComeForward();
+  bool handToFirst(const QByteArray& message);
+  void serve(QLocalSocket* socket);
+  void deliver(const QByteArray& message);
 
   bool folderless_; // no folder: nothing is claimed
   QString socketPath_;
   QLockFile lock_;
   std::unique_ptr<QLocalServer> server_;
-  std::function<void()> comeForward_;
-  bool unanswered_ = false;
+  Handler handler_;
+  QList<QByteArray> waiting_;
 };

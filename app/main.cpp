@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "BundleProbe.h"
 #include "DataFolders.h"
 #include "DropJournal.h"
 #include "FirstPaintProbe.h"
@@ -8,6 +9,7 @@
 #include "JournalLocation.h"
 #include "JournalTexts.h"
 #include "LanguageChoice.h"
+#include "LaunchArguments.h"
 #include "MenuServices.h"
 #include "PanelStoreGate.h"
 #include "PlaceProbe.h"
@@ -18,11 +20,14 @@
 #include "TDropSettings.h"
 #include "TFPrptyFrm.h"
 #include "TFrmDrpMain.h"
+#include "ZoneHandOver.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -35,10 +40,20 @@ int startFailure() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  const LaunchArguments launch = LaunchArguments::parse(argc, argv);
+  if (launch.help) {
+    std::fputs(qPrintable(LaunchArguments::usage()), stdout);
+    return 0;
+  }
+  if (!launch.error.isEmpty()) {
+    std::fprintf(stderr, "tessaly: %s\nTry 'tessaly --help'.\n", qPrintable(launch.error));
+    return 2;
+  }
   // Before the application object exists, so that a second start ends at once.
   SingleInstance instance(SingleInstance::defaultFolder());
   const SingleInstance::Outcome outcome =
-      instance.claim(Restart::requested(argc, argv) ? Restart::kWaitForLockMs : 0);
+      instance.claim(Restart::requested(argc, argv) ? Restart::kWaitForLockMs : 0,
+                     launch.request ? launch.request->encode() : QByteArray());
   if (outcome == SingleInstance::Outcome::OtherRunning)
     return 0;
 
@@ -46,6 +61,7 @@ int main(int argc, char* argv[]) {
   if (outcome == SingleInstance::Outcome::Failed)
     return startFailure();
   app.setApplicationName(QStringLiteral("tessaly"));
+  app.setDesktopFileName(QStringLiteral("tessaly"));
   app.setWindowIcon(AppIcon::icon());
   // The program lives on in the tray while no window is shown.
   app.setQuitOnLastWindowClosed(false);
@@ -104,6 +120,21 @@ int main(int argc, char* argv[]) {
       },
       Qt::QueuedConnection);
   window.startUp();
-  instance.setComeForward([&window] { window.comeForward(); });
+  BundleProbe::reportIfAsked(settings.HelpFilePath, ConfigSwitch::Folders::of(folders).initial,
+                             window.windowTitle());
+  ZoneHandOver zoneRuns(settings, user, window.dropPort());
+  const auto answer = [&window, &zoneRuns](const QByteArray& message) {
+    if (message.isEmpty())
+      window.comeForward();
+    else if (const auto request = ZoneRequest::decode(message))
+      zoneRuns.run(request->zone, request->paths);
+  };
+  instance.setHandler(answer);
+  if (launch.request) {
+    // Once the program runs, as a later start's request would.
+    QTimer::singleShot(0, &window, [&zoneRuns, &launch] {
+      zoneRuns.run(launch.request->zone, launch.request->paths);
+    });
+  }
   return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "PanelLayout.h"
 
 #include "BilingualText.h"
+#include "ZoneCaption.h"
 
 #include <cmath>
 
@@ -8,8 +9,6 @@ namespace PanelLayout {
 
 namespace {
 
-const BilingualText kDeleteSuffix{u"字削除", u"char del"};
-const BilingualText kPropertyCaption{u"プロパティ表示", u"Property disp."};
 const BilingualText kPanelTitle{u"Rondelパネル", u"Rondel Panel "};
 const BilingualText kListHint{
     u"【Headerリスト】\n付加および削除したいHeaderのリストを作成してください",
@@ -19,24 +18,6 @@ const BilingualText kSelectionHint{
     u"選択】\nドロップダウンリストからHeaderを選択し、\nチェックを入れ、有効にしてください",
     u"【Header Slection】\nSelect Header from the drop-down list and click\nPlease check to enable "
     u"it."};
-
-QString sideTag(bool left) {
-  return left ? QStringLiteral("LF:") : QStringLiteral("RF:");
-}
-
-QString countText(int ftCmbBx1) {
-  return ftCmbBx1 >= 0 && ftCmbBx1 <= 11 ? QString::number(ftCmbBx1 + 1) : QString();
-}
-
-QString captionOf(const TDropSettings& s, int zone) {
-  if (zone <= 6)
-    return s.zoneHeaderItem(zone);
-  if (zone == 7)
-    return sideTag(s.LeftF_Flg) + countText(s.FTCmbBx1) + kDeleteSuffix.in(s.LangNum);
-  if (zone == 8)
-    return kPropertyCaption.in(s.LangNum);
-  return sideTag(!s.FtMode) + s.FTCmbBx2;
-}
 
 } // namespace
 
@@ -59,7 +40,7 @@ std::array<Zone, kZones> zones(const TDropSettings& settings) {
     z.group = groupOfZone(zone);
     z.shown = settings.FldChkBx.at(zone - 1);
     if (z.shown)
-      z.caption = captionOf(settings, zone);
+      z.caption = zoneCaption(settings, zone);
   }
   return result;
 }

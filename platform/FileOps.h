@@ -129,6 +129,10 @@ Result readRegularFile(PathRef path, size_t maxSize, std::string& content);
 // keeps its mode and is refused when the user may not write it; a link at the
 // path is followed, so the link stays.
 Result writeFileAtomic(PathRef path, std::string_view content);
+// Writes a new file, never replacing anything at the path; like a copy it
+// takes its name only once complete. mode is the creation mode, before the
+// umask.
+Result writeFileNoReplace(PathRef path, std::string_view content, unsigned mode = 0666);
 
 // --- long paths ---------------------------------------------------------------
 // Windows retries a failed operation once with the long-path prefix in front

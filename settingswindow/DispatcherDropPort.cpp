@@ -47,6 +47,22 @@ void DispatcherDropPort::drop(const QStringList& paths) {
     waiting_.append({hovered_, paths});
     return;
   }
+  runAll(paths, dispatcher_.bxNo());
+}
+
+void DispatcherDropPort::dropOn(int zone, const QStringList& paths) {
+  if (running_) {
+    waiting_.append({zone, paths});
+    return;
+  }
+  const int dragged = dispatcher_.bxNo();
+  dispatcher_.zoneEntered(zone);
+  runAll(paths, dragged);
+}
+
+void DispatcherDropPort::runAll(const QStringList& paths, int hovered) {
+  // While the drops run hovering only moves hovered_.
+  hovered_ = hovered;
   running_ = true;
   dispatcher_.drop(paths);
   while (!waiting_.isEmpty()) {
@@ -54,6 +70,8 @@ void DispatcherDropPort::drop(const QStringList& paths) {
     enter(next.zone);
     dispatcher_.drop(next.paths);
   }
+  // The zone a drag is over now, whatever the drops since have entered.
+  enter(hovered_);
   running_ = false;
   if (dropFinished_)
     dropFinished_();

@@ -24,6 +24,9 @@ public:
   void backgroundEntered() override;
   void backgroundLeft() override;
   void drop(const QStringList& paths) override;
+  // A drop on the zone from outside the panel (the command line of a later
+  // start). A drag over the panel meanwhile keeps its zone.
+  void dropOn(int zone, const QStringList& paths);
 
 private:
   struct Waiting {
@@ -32,6 +35,8 @@ private:
   };
 
   void enter(int zone);
+  // hovered: the zone under the drag as the run starts.
+  void runAll(const QStringList& paths, int hovered);
 
   DropDispatcher& dispatcher_;
   std::function<void()> dropFinished_;

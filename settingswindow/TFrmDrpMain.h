@@ -65,6 +65,7 @@ public:
   // The open history window; null while none is open.
   HistoryWindow* history() const;
   DropDispatcher& dispatcher() const { return *dispatcher_; }
+  DispatcherDropPort& dropPort() const { return *dropPort_; }
 
 signals:
   // The close went through: the program ends.

@@ -1,16 +1,13 @@
 #include "CliRunner.h"
 
 #include "CliJournal.h"
+#include "CliSettings.h"
 #include "ConsolePropertyCheck.h"
 #include "ConsoleUserPort.h"
-#include "DataFolders.h"
 #include "DropDispatcher.h"
 #include "DropJournal.h"
-#include "IniStore.h"
-#include "LanguageChoice.h"
 #include "NamingContext.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -22,38 +19,13 @@ int usageError(QTextStream& err, const QString& reason) {
   return ExitUsage;
 }
 
-// The settings as the desktop program finds them at start, or those of the
-// folder given on the command line.
-bool locateSettings(TDropSettings& settings, const CliOptions& options, QString& error,
-                    std::optional<int>& languageChoice) {
-  DataFolders::Environment env = DataFolders::Environment::ofProcess();
-  if (options.configDir.isEmpty()) {
-    DataFolders::resolve(settings, env);
-    // The desktop program's interface language, with its lists and messages.
-    languageChoice = LanguageChoice(LanguageChoice::storeFileFor(DataFolders::perUserFolder(env)),
-                                    env.exeDirPath + QStringLiteral("tessaly"))
-                         .read();
-    return true;
-  }
-  const QFileInfo dir(options.configDir);
-  if (!dir.isDir() || !dir.isReadable()) {
-    error = QStringLiteral("cannot read the settings folder %1").arg(options.configDir);
-    return false;
-  }
-  settings.ExeDirPath = env.exeDirPath;
-  DataFolders::use(settings, options.configDir);
-  return true;
-}
-
 } // namespace
 
 int runCli(const CliOptions& options, QTextStream& out, QTextStream& err) {
   TDropSettings settings;
   QString error;
-  std::optional<int> languageChoice;
-  if (!locateSettings(settings, options, error, languageChoice))
+  if (!CliSettings::load(settings, options.configDir, error))
     return usageError(err, error);
-  IniStore(settings).load(languageChoice);
 
   if (options.action == CliOptions::Action::Undo)
     return CliJournal::undo(options, settings.LangNum, out, err);

@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 #include "CliRunner.h"
+#include "FileManagerCommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
   QTextStream out(stdout);
   QTextStream err(stderr);
 
+  if (const auto status = FileManagerCommand::runIfAsked(app.arguments().mid(1), out, err))
+    return *status;
   QString error;
   const auto options = CliOptions::parse(app.arguments().mid(1), error);
   if (!options) {
@@ -16,7 +19,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   if (options->help) {
-    out << CliOptions::usage();
+    out << CliOptions::usage() << FileManagerCommand::usage();
     return 0;
   }
   return runCli(*options, out, err);

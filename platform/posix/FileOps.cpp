@@ -814,4 +814,25 @@ Result writeFileAtomic(PathRef path, std::string_view content) {
   return {};
 }
 
+Result writeFileNoReplace(PathRef path, std::string_view content, unsigned mode) {
+  Fd fd;
+  fs::path temporary;
+  if (Result r = createTemporary(folderOf(path), mode_t(mode & 07777), fd, temporary); !r)
+    return r;
+  const Created made = createdAs(fd.get());
+  Result r = writeAll(fd.get(), content.data(), content.size());
+  if (r && ::fsync(fd.get()) != 0)
+    r = lastError();
+  if (fd.close() != 0)
+    keepFirst(r, lastError());
+  if (r)
+    r = renameNoReplace(temporary, path);
+  if (!r) {
+    removeOwn(temporary, made);
+    return r;
+  }
+  syncFolder(folderOf(path));
+  return {};
+}
+
 } // namespace platform

@@ -1,11 +1,13 @@
 #include "Restart.h"
 #include "DesktopFakes.h"
+#include "LaterStart.h"
 #include "SingleInstance.h"
 #include "TempDir.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,10 +21,22 @@ TEST(Restart, TheNewProgramIsToldToWaitAndKeepsTheOtherArguments) {
             (QStringList{QStringLiteral("--after-restart"), QStringLiteral("-x")}));
   char program[] = "tessaly";
   char flag[] = "--after-restart";
+  char zone[] = "--zone";
+  char one[] = "1";
   char* restarted[] = {program, flag, nullptr};
   char* plain[] = {program, nullptr};
+  char* fileNamedLikeTheFlag[] = {program, zone, one, flag, nullptr};
   EXPECT_TRUE(Restart::requested(2, restarted));
   EXPECT_FALSE(Restart::requested(1, plain));
+  EXPECT_FALSE(Restart::requested(4, fileNamedLikeTheFlag));
+}
+
+// The zone ran once, in the program that is ending.
+TEST(Restart, TheNewProgramDoesNotRunTheZoneAgain) {
+  EXPECT_EQ(Restart::argumentsFor({QStringLiteral("/opt/tessaly"), QStringLiteral("-x"),
+                                   QStringLiteral("--zone"), QStringLiteral("1"),
+                                   QStringLiteral("/files/a.txt")}),
+            (QStringList{QStringLiteral("--after-restart"), QStringLiteral("-x")}));
 }
 
 TEST(Restart, ReleasedLockAndSocketGoToTheNextProgram) {
@@ -36,9 +50,9 @@ TEST(Restart, ReleasedLockAndSocketGoToTheNextProgram) {
   SingleInstance next(folder.path());
   EXPECT_EQ(next.claim(), Outcome::First) << "the old program still runs, but let go";
   int calls = 0;
-  EXPECT_TRUE(next.listen([&calls] { ++calls; }));
-  SingleInstance third(folder.path());
-  EXPECT_EQ(third.claim(), Outcome::OtherRunning);
+  EXPECT_TRUE(next.listen([&calls](const QByteArray&) { ++calls; }));
+  EXPECT_EQ(claimBeside(folder.path()), Outcome::OtherRunning);
+  EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 2000));
 }
 
 TEST(Restart, TheNewProgramWaitsForTheLockOfTheOneThatIsEnding) {

@@ -1,9 +1,12 @@
 #include "SingleInstance.h"
 #include "DesktopFakes.h"
+#include "LaterStart.h"
 #include "TempDir.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
@@ -22,12 +25,71 @@ TEST(SingleInstance, ALaterStartAsksTheFirstToComeForwardAndEnds) {
   TempDir folder;
   SingleInstance first(folder.path());
   ASSERT_EQ(first.claim(), Outcome::First);
-  int calls = 0;
-  ASSERT_TRUE(first.listen([&calls] { ++calls; }));
+  QByteArrayList got;
+  ASSERT_TRUE(first.listen([&got](const QByteArray& message) { got << message; }));
 
-  SingleInstance second(folder.path());
-  EXPECT_EQ(second.claim(), Outcome::OtherRunning);
-  EXPECT_TRUE(QTest::qWaitFor([&calls] { return calls == 1; }, 2000));
+  EXPECT_EQ(claimBeside(folder.path()), Outcome::OtherRunning);
+  EXPECT_TRUE(QTest::qWaitFor([&got] { return got.size() == 1; }, 2000));
+  EXPECT_EQ(got, QByteArrayList{QByteArray()}) << "an empty message: come forward";
+}
+
+TEST(SingleInstance, ALaterStartsMessageArrivesByteForByte) {
+  ensureApplication();
+  TempDir folder;
+  SingleInstance first(folder.path());
+  ASSERT_EQ(first.claim(), Outcome::First);
+  QByteArrayList got;
+  ASSERT_TRUE(first.listen([&got](const QByteArray& message) { got << message; }));
+
+  QByteArray everyByte;
+  for (int i = 0; i < 256; ++i)
+    everyByte.append(char(i));
+  const QByteArray large = everyByte.repeated(8 * 1024); // 2 MiB, more than a socket buffer
+  for (const QByteArray& message : {everyByte, large}) {
+    got.clear();
+    EXPECT_EQ(claimBeside(folder.path(), message), Outcome::OtherRunning);
+    ASSERT_TRUE(QTest::qWaitFor([&got] { return !got.isEmpty(); }, 2000));
+    EXPECT_EQ(got, QByteArrayList{message});
+  }
+}
+
+// Anything else on the socket is dropped unanswered, and the next start is
+// served as before.
+TEST(SingleInstance, BytesThatAreNoMessageAreDropped) {
+  ensureApplication();
+  TempDir folder;
+  SingleInstance first(folder.path());
+  ASSERT_EQ(first.claim(), Outcome::First);
+  QByteArrayList got;
+  ASSERT_TRUE(first.listen([&got](const QByteArray& message) { got << message; }));
+  const auto header = [](const char* tag, quint32 length) {
+    QByteArray bytes(tag);
+    QDataStream(&bytes, QIODevice::Append) << length;
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } rows[] = {
+      {"another tag", header("HTTP", 2) + "ok"},
+      {"longer than any message", header("TSLY", SingleInstance::kMaxMessage + 1)},
+      {"more than announced", header("TSLY", 2) + "abc"},
+  };
+  for (const auto& row : rows) {
+    QLocalSocket socket;
+    socket.connectToServer(folder.file(QStringLiteral("Vantor_Mutex.socket")));
+    ASSERT_TRUE(socket.waitForConnected(1000)) << row.name;
+    socket.write(row.bytes);
+    socket.flush();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&socket] { return socket.state() == QLocalSocket::UnconnectedState; }, 2000))
+        << row.name;
+    EXPECT_EQ(socket.readAll(), QByteArray()) << row.name;
+  }
+  QTest::qWait(50);
+  EXPECT_TRUE(got.isEmpty());
+  EXPECT_EQ(claimBeside(folder.path(), "after"), Outcome::OtherRunning);
+  EXPECT_TRUE(QTest::qWaitFor([&got] { return got == QByteArrayList{"after"}; }, 2000));
 }
 
 // The first program listens from its start, while its window is still being
@@ -39,12 +101,13 @@ TEST(SingleInstance, AStartDuringTheFirstOnesStartUpIsAnsweredWhenItsWindowIsRea
   ASSERT_EQ(first.claim(), Outcome::First);
   ASSERT_TRUE(first.listen());
 
-  SingleInstance second(folder.path());
-  EXPECT_EQ(second.claim(), Outcome::OtherRunning);
+  EXPECT_EQ(claimBeside(folder.path(), "one"), Outcome::OtherRunning);
+  EXPECT_EQ(claimBeside(folder.path(), "two"), Outcome::OtherRunning);
   ASSERT_TRUE(QTest::qWaitFor([&first] { return first.hasUnansweredRequest(); }, 5000));
-  int calls = 0;
-  first.setComeForward([&calls] { ++calls; });
-  EXPECT_EQ(calls, 1);
+  QByteArrayList got;
+  first.setHandler([&got](const QByteArray& message) { got << message; });
+  EXPECT_EQ(got, (QByteArrayList{"one", "two"}));
+  EXPECT_FALSE(first.hasUnansweredRequest());
 }
 
 TEST(SingleInstance, TheLockOfAProgramThatIsGoneIsTakenOver) {
@@ -62,7 +125,7 @@ TEST(SingleInstance, TheLockOfAProgramThatIsGoneIsTakenOver) {
 
   SingleInstance instance(folder.path());
   EXPECT_EQ(instance.claim(), Outcome::First);
-  EXPECT_TRUE(instance.listen([] {}));
+  EXPECT_TRUE(instance.listen([](const QByteArray&) {}));
 }
 
 // Without a runtime folder from the session the lock and the socket go below

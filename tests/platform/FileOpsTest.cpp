@@ -517,6 +517,25 @@ TEST_F(FileOpsTest, WriteFileAtomicLeavesAReadOnlyFileAlone) {
   EXPECT_EQ(read("tessaly.ini"), "old");
 }
 
+TEST_F(FileOpsTest, WriteFileNoReplaceCreatesWithTheModeAndNeverReplaces) {
+  const mode_t oldMask = ::umask(022);
+  ASSERT_TRUE(writeFileNoReplace(at("script"), "#!/bin/sh\n", 0777).ok());
+  ::umask(oldMask);
+  EXPECT_EQ(read("script"), "#!/bin/sh\n");
+  struct stat st {};
+  ::stat(at("script").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+
+  write("mine", "the user's own");
+  fs::create_symlink("nowhere", at("dangling"));
+  for (const char* taken : {"mine", "dangling", "script"})
+    EXPECT_EQ(writeFileNoReplace(at(taken), "ours").error, std::errc::file_exists) << taken;
+  EXPECT_EQ(read("mine"), "the user's own");
+  EXPECT_EQ(fs::read_symlink(at("dangling")), "nowhere");
+  EXPECT_FALSE(writeFileNoReplace(at("missing/x"), "x").ok());
+  EXPECT_EQ(names(), (Names{"dangling", "mine", "script"})) << "no temporary file is left";
+}
+
 TEST_F(FileOpsTest, FileTimesReportTheModificationTime) {
   const fs::path file = write("f", "x");
   const timespec times[2] = {{1100000000, 0}, {1300000000, 500}};

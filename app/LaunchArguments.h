@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ZoneRequest.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+
+#include <optional>
+
+// The command line of the desktop program: `tessaly [--zone N [--] PATH...]`.
+// Everything after the zone number is a path, made absolute against the
+// folder the program was started in. Options before --zone are left to Qt
+// (-platform, -display ...), and so is a bare word right after one of them:
+// it is that option's value.
+struct LaunchArguments {
+  inline static const QByteArray kZoneOption = QByteArrayLiteral("--zone");
+
+  std::optional<ZoneRequest> request;
+  bool help = false;
+  QString error; // a usage error, one line
+
+  // arguments without the program name.
+  static LaunchArguments parse(const QByteArrayList& arguments, const QByteArray& currentFolder);
+  static LaunchArguments parse(int argc, char** argv);
+  static QString usage();
+};

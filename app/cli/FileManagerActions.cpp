@@ -1,0 +1,200 @@
+#include "FileManagerActions.h"
+
+#include "BilingualText.h"
+#include "TDropSettings.h"
+#include "ZoneCaption.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+const BilingualText kZoneLabel{u"ゾーン%1 %2", u"Zone %1 %2"};
+const BilingualText kOpenWithName{u"Tessaly プロパティ表示", u"Tessaly property report"};
+const BilingualText kOpenWithComment{u"文書と一緒に渡るプロパティを表示します",
+                                     u"Shows the properties that travel with a document"};
+
+const QString kSubmenu = QStringLiteral("Tessaly");
+
+// The documents the property report reads more than the file's own times of.
+const char* const kReportTypes[] = {
+    "application/pdf",
+    "application/msword",
+    "application/vnd.ms-word.document.macroEnabled.12",
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+    "application/vnd.oasis.opendocument.text",
+    "application/vnd.ms-excel",
+    "application/vnd.ms-excel.sheet.macroEnabled.12",
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+    "application/vnd.oasis.opendocument.spreadsheet",
+    "application/vnd.ms-powerpoint",
+    "application/vnd.ms-powerpoint.presentation.macroEnabled.12",
+    "application/vnd.openxmlformats-officedocument.presentationml.presentation",
+    "application/x-ms-shortcut",
+};
+
+bool isRenamingZone(int zone) {
+  return zone != 8;
+}
+
+QList<int> enabledZones(const TDropSettings& s, bool renaming) {
+  QList<int> zones;
+  for (int zone = 1; zone <= 9; ++zone) {
+    if (s.FldChkBx.at(size_t(zone - 1)) && isRenamingZone(zone) == renaming)
+      zones << zone;
+  }
+  return zones;
+}
+
+QString label(const TDropSettings& s, int zone) {
+  return kZoneLabel.in(s.LangNum).arg(zone).arg(zoneCaption(s, zone)).trimmed();
+}
+
+// One line of a desktop entry's value: no line break may end it early.
+QString entryValue(QString text) {
+  text.replace(u'\\', QStringLiteral("\\\\"));
+  text.replace(u'\n', QStringLiteral("\\n"));
+  text.replace(u'\r', QStringLiteral("\\r"));
+  text.replace(u'\t', QStringLiteral("\\t"));
+  return text;
+}
+
+// The program as one argument of Exec: quoted, with the characters special
+// inside quotes escaped, then written as a desktop entry value.
+QString execProgram(const QString& program) {
+  QString quoted;
+  for (const QChar c : program) {
+    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+      quoted += u'\\';
+    quoted += c;
+  }
+  quoted.replace(u'%', QStringLiteral("%%"));
+  return entryValue(u'"' + quoted + u'"');
+}
+
+QString shellQuoted(const QString& text) {
+  QString quoted = text;
+  quoted.replace(u'\'', QStringLiteral("'\\''"));
+  return u'\'' + quoted + u'\'';
+}
+
+// A script's name is one path component on one line.
+QString scriptName(const QString& label) {
+  QString name = label;
+  for (QChar& c : name) {
+    if (c == u'/')
+      c = u'_';
+    else if (c.category() == QChar::Other_Control)
+      c = u' ';
+  }
+  return name;
+}
+
+QByteArray script(const QString& program, int zone, const QString& label) {
+  // Both file managers give the selected files as arguments.
+  return QStringLiteral("#!/bin/sh\n"
+                        "# %1\n"
+                        "# %2: Tessaly on the selected files.\n"
+                        "exec %3 --zone %4 -- \"$@\"\n")
+      .arg(QLatin1String(FileManagerActions::kMarker), label.simplified(), shellQuoted(program),
+           QString::number(zone))
+      .toUtf8();
+}
+
+QByteArray serviceMenu(const TDropSettings& s, const QString& program, const QList<int>& zones) {
+  QStringList ids;
+  for (int zone : zones)
+    ids << QStringLiteral("zone%1").arg(zone);
+  QString text = QStringLiteral("[Desktop Entry]\n"
+                                "Type=Service\n"
+                                "ServiceTypes=KonqPopupMenu/Plugin\n"
+                                "MimeType=all/all;\n"
+                                "Actions=%1;\n"
+                                "X-KDE-Submenu=%2\n"
+                                "X-KDE-Protocols=file\n"
+                                "%3\n")
+                     .arg(ids.join(u';'), kSubmenu, QLatin1String(FileManagerActions::kMarker));
+  for (int zone : zones) {
+    text += QStringLiteral("\n[Desktop Action zone%1]\n"
+                           "Name=%2\n"
+                           "Icon=tessaly\n"
+                           "Exec=%3 --zone %1 %F\n")
+                .arg(QString::number(zone), entryValue(label(s, zone)), execProgram(program));
+  }
+  return text.toUtf8();
+}
+
+QByteArray openWithEntry(const TDropSettings& s, const QString& program) {
+  QStringList types;
+  for (const char* type : kReportTypes)
+    types << QLatin1String(type);
+  return QStringLiteral("[Desktop Entry]\n"
+                        "Type=Application\n"
+                        "Name=%1\n"
+                        "Comment=%2\n"
+                        "Icon=tessaly\n"
+                        "Exec=%3 --zone 8 %F\n"
+                        "MimeType=%4;\n"
+                        "NoDisplay=true\n"
+                        "Terminal=false\n"
+                        "%5\n")
+      .arg(entryValue(kOpenWithName.in(s.LangNum)), entryValue(kOpenWithComment.in(s.LangNum)),
+           execProgram(program), types.join(u';'), QLatin1String(FileManagerActions::kMarker))
+      .toUtf8();
+}
+
+} // namespace
+
+FileManagerActions::Folders FileManagerActions::Folders::ofProcess() {
+  return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+}
+
+QString FileManagerActions::Folders::serviceMenu() const {
+  return dataHome + QStringLiteral("/kio/servicemenus/tessaly-zones.desktop");
+}
+
+QString FileManagerActions::Folders::openWithEntry() const {
+  return dataHome + QStringLiteral("/applications/tessaly-properties.desktop");
+}
+
+QStringList FileManagerActions::Folders::scriptFolders() const {
+  return {dataHome + QStringLiteral("/nautilus/scripts/") + kSubmenu,
+          configHome + QStringLiteral("/caja/scripts/") + kSubmenu};
+}
+
+QList<FileManagerActions::File> FileManagerActions::build(const TDropSettings& settings,
+                                                          const QString& program,
+                                                          const Folders& folders) {
+  QList<File> files;
+  const QList<int> renaming = enabledZones(settings, true);
+  if (!renaming.isEmpty()) {
+    files.append({folders.serviceMenu(), serviceMenu(settings, program, renaming), true});
+    for (const QString& folder : folders.scriptFolders()) {
+      for (int zone : renaming) {
+        const QString name = label(settings, zone);
+        files.append({folder + u'/' + scriptName(name), script(program, zone, name), true});
+      }
+    }
+  }
+  if (!enabledZones(settings, false).isEmpty())
+    files.append({folders.openWithEntry(), openWithEntry(settings, program), false});
+  return files;
+}
+
+bool FileManagerActions::isOurs(const QByteArray& content) {
+  const QByteArray marker(kMarker);
+  for (const QByteArray& line : content.split('\n')) {
+    if (line == marker || line == "# " + marker)
+      return true;
+  }
+  return false;
+}
+
+bool FileManagerActions::isUsableProgram(const QString& program) {
+  for (const QChar c : program) {
+    if (c.category() == QChar::Other_Control)
+      return false;
+  }
+  return program.startsWith(u'/');
+}
