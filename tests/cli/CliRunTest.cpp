@@ -132,7 +132,7 @@ TEST_F(CliRun, TheDesktopProgramsLanguageChoiceHoldsForTheUsersSettings) {
   work.write(QStringLiteral("「秘」_report.docx"), "old");
 
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment env = environment;
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
   process.setProcessEnvironment(env);
   process.setWorkingDirectory(work.path());
