@@ -2,6 +2,7 @@
 
 #include "Fd.h"
 #include "NoReplaceRename.h"
+#include "SystemCalls.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -67,13 +68,36 @@ fs::path temporaryName(PathRef folder) {
   return fs::path(folder.c_str()) / (".tessaly-" + randomSuffix());
 }
 
+// A file we created: who it is, so that only it is ever removed, and the
+// mode the system gave it.
+struct Created {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  mode_t mode = 0;
+};
+
+Result createdAs(int fd, Created& made) {
+  struct stat st {};
+  if (sys::fstat(fd, &st) != 0)
+    return lastError();
+  made = {st.st_dev, st.st_ino, st.st_mode};
+  return {};
+}
+
 // Creates a new file under a fresh name in the folder; never opens an
-// existing one.
-Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made) {
+// existing one. A file that cannot tell who it is could not be removed
+// safely later: it is removed at once, and the creation fails.
+Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made, Created& own) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path candidate = temporaryName(folder);
-    fd = Fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    fd = Fd(
+        sys::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
     if (fd.valid()) {
+      if (Result r = createdAs(fd.get(), own); !r) {
+        fd.reset();
+        sys::unlink(candidate.c_str());
+        return r;
+      }
       made = candidate;
       return {};
     }
@@ -83,31 +107,16 @@ Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made) {
   return Result::fromErrno(EEXIST);
 }
 
-// A file we created: who it is, so that only it is ever removed, and the
-// mode the system gave it.
-struct Created {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  mode_t mode = 0;
-};
-
-Created createdAs(int fd) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0)
-    return {};
-  return {st.st_dev, st.st_ino, st.st_mode};
-}
-
 // Removes the entry at the path only while it still is the file we made.
 void removeOwn(PathRef path, Created own) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && st.st_dev == own.dev && st.st_ino == own.ino)
-    ::unlink(path.c_str());
+  if (sys::lstat(path.c_str(), &st) == 0 && st.st_dev == own.dev && st.st_ino == own.ino)
+    sys::unlink(path.c_str());
 }
 
 Result writeAll(int fd, const char* data, size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = sys::write(fd, data, size);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -129,7 +138,7 @@ Result copyByReadWrite(int src, int dst) {
   constexpr size_t kChunk = 256 * 1024;
   const auto buffer = std::make_unique<char[]>(kChunk);
   for (;;) {
-    const ssize_t n = ::read(src, buffer.get(), kChunk);
+    const ssize_t n = sys::read(src, buffer.get(), kChunk);
     if (n == 0)
       return {};
     if (n < 0) {
@@ -151,7 +160,7 @@ RangeCopy copyByRange(int src, int dst, off_t size, Result& result) {
   bool first = true;
   off_t copied = 0;
   for (;;) {
-    const ssize_t n = ::copy_file_range(src, nullptr, dst, nullptr, kChunk, 0);
+    const ssize_t n = sys::copy_file_range(src, dst, kChunk);
     if (n > 0) {
       first = false;
       copied += n;
@@ -178,7 +187,7 @@ bool cloneData(int src, int dst, dev_t dstDevice) {
   thread_local std::optional<dev_t> noClone;
   if (noClone == dstDevice)
     return false;
-  if (::ioctl(dst, FICLONE, src) == 0)
+  if (sys::cloneFile(src, dst) == 0)
     return true;
   if (errno == EOPNOTSUPP || errno == ENOTTY || errno == ENOSYS)
     noClone = dstDevice;
@@ -214,21 +223,28 @@ mode_t creationMode(const struct stat& st) {
   return st.st_mode & 0777;
 }
 
-// A file system without Unix modes or times (vfat) refuses these; the data
-// is what counts, so their failure does not fail the copy.
-void keepModeAndTimes(int dst, const struct stat& st, mode_t givenMode) {
+// What a file system answers that keeps no Unix modes or times (vfat, some
+// network shares): the data is what counts there.
+bool notKeptHere(int err) {
+  return err == EPERM || err == EOPNOTSUPP || err == ENOSYS;
+}
+
+// Any other failure (an I/O error) fails the copy: a backup must not carry
+// another mode or time than its original without a word.
+Result keepModeAndTimes(int dst, const struct stat& st, mode_t givenMode) {
   const mode_t kept = keptMode(st);
-  if ((givenMode & 07777) != kept && ::fchmod(dst, kept) != 0) {
-  }
+  if ((givenMode & 07777) != kept && sys::fchmod(dst, kept) != 0 && !notKeptHere(errno))
+    return lastError();
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::futimens(dst, times) != 0) {
-  }
+  if (sys::futimens(dst, times) != 0 && !notKeptHere(errno))
+    return lastError();
+  return {};
 }
 
 Result fillCopy(int src, int dst, const struct stat& st, const Created& made) {
   Result r = copyData(src, dst, st.st_size, made.dev);
   if (r)
-    keepModeAndTimes(dst, st, made.mode);
+    r = keepModeAndTimes(dst, st, made.mode);
   return r;
 }
 
@@ -248,10 +264,10 @@ Result openCopySource(PathRef path, struct stat& st, Fd& fd) {
     return Result::fromErrno(EISDIR);
   if (!S_ISREG(st.st_mode))
     return Result::fromErrno(ENOTSUP);
-  fd = Fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  fd = Fd(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid())
     return lastError();
-  if (::fstat(fd.get(), &st) != 0)
+  if (sys::fstat(fd.get(), &st) != 0)
     return lastError();
   if (!S_ISREG(st.st_mode))
     return Result::fromErrno(ENOTSUP);
@@ -262,7 +278,7 @@ Result readLinkText(PathRef link, const struct stat& st, std::string& text) {
   size_t size = st.st_size > 0 ? size_t(st.st_size) + 1 : 256;
   for (;;) {
     text.resize(size);
-    const ssize_t n = ::readlink(link.c_str(), text.data(), size);
+    const ssize_t n = sys::readlink(link.c_str(), text.data(), size);
     if (n < 0)
       return lastError();
     if (size_t(n) < size) {
@@ -275,7 +291,7 @@ Result readLinkText(PathRef link, const struct stat& st, std::string& text) {
 
 void keepLinkTimes(PathRef link, const struct stat& st) {
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::utimensat(AT_FDCWD, link.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+  if (sys::utimensat(AT_FDCWD, link.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
   }
 }
 
@@ -283,7 +299,7 @@ Result copyLinkNoReplace(PathRef from, PathRef to, const struct stat& st) {
   std::string text;
   if (Result r = readLinkText(from, st, text); !r)
     return r;
-  if (::symlink(text.c_str(), to.c_str()) != 0)
+  if (sys::symlink(text.c_str(), to.c_str()) != 0)
     return lastError();
   keepLinkTimes(to, st);
   return {};
@@ -295,15 +311,15 @@ Result copyLinkReplace(PathRef from, PathRef to, const struct stat& st) {
     return r;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary = temporaryName(folderOf(to));
-    if (::symlink(text.c_str(), temporary.c_str()) != 0) {
+    if (sys::symlink(text.c_str(), temporary.c_str()) != 0) {
       if (errno == EEXIST)
         continue;
       return lastError();
     }
     keepLinkTimes(temporary, st);
-    if (::rename(temporary.c_str(), to.c_str()) != 0) {
+    if (sys::rename(temporary.c_str(), to.c_str()) != 0) {
       const Result r = lastError();
-      ::unlink(temporary.c_str());
+      sys::unlink(temporary.c_str());
       return r;
     }
     return {};
@@ -334,7 +350,7 @@ bool resolvesThrough(PathRef source, const struct stat& entry) {
   fs::path hop(source.c_str());
   for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
     struct stat st {};
-    if (::lstat(hop.c_str(), &st) != 0)
+    if (sys::lstat(hop.c_str(), &st) != 0)
       return false;
     if (sameEntry(st, entry))
       return true;
@@ -351,7 +367,7 @@ bool resolvesThrough(PathRef source, const struct stat& entry) {
 // A rename over a file needs only the folder's permission: a file the user
 // may not write must refuse the replace as a write into it would.
 Result refuseUnwritable(PathRef path) {
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
+  if (sys::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
     return {};
   if (errno == EACCES || errno == EPERM || errno == EROFS)
     return lastError();
@@ -362,7 +378,7 @@ Result refuseUnwritable(PathRef path) {
 // user may not write.
 Result checkReplace(PathRef from, PathRef to) {
   struct stat target {};
-  if (::lstat(to.c_str(), &target) != 0)
+  if (sys::lstat(to.c_str(), &target) != 0)
     return {};
   if (resolvesThrough(from, target))
     return Result::fromErrno(EINVAL);
@@ -386,12 +402,12 @@ bool unnamedUnsupported(int err) {
 // saves a path walk; kernels before 6.10 allow it only to privileged callers
 // and answer ENOENT otherwise.
 Result linkUnnamed(int fd, PathRef to) {
-  if (::linkat(fd, "", AT_FDCWD, to.c_str(), AT_EMPTY_PATH) == 0)
+  if (sys::linkat(fd, "", AT_FDCWD, to.c_str(), AT_EMPTY_PATH) == 0)
     return {};
   if (errno != ENOENT)
     return lastError();
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0)
+  if (sys::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0)
     return lastError();
   return {};
 }
@@ -400,7 +416,9 @@ Result linkUnnamed(int fd, PathRef to) {
 // file without a name goes away with the last descriptor, also when the
 // process is killed half-way.
 Result copyUnnamed(int src, Fd& dst, const struct stat& st, PathRef to) {
-  const Created made = createdAs(dst.get());
+  Created made;
+  if (Result r = createdAs(dst.get(), made); !r)
+    return r;
   Result r = fillCopy(src, dst.get(), st, made);
   if (r)
     r = linkUnnamed(dst.get(), to);
@@ -417,9 +435,9 @@ Result copyUnnamed(int src, Fd& dst, const struct stat& st, PathRef to) {
 Result copyNamed(int src, const struct stat& st, PathRef to) {
   Fd dst;
   fs::path temporary;
-  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary); !r)
+  Created made;
+  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary, made); !r)
     return r;
-  const Created made = createdAs(dst.get());
   Result r = fillAndClose(src, dst, st, made);
   if (r)
     r = renameNoReplace(temporary, to);
@@ -430,7 +448,7 @@ Result copyNamed(int src, const struct stat& st, PathRef to) {
 
 Result copyFileNoReplace(PathRef from, PathRef to, bool mayStayUnnamed) {
   struct stat st {};
-  if (::lstat(from.c_str(), &st) != 0)
+  if (sys::lstat(from.c_str(), &st) != 0)
     return lastError();
   if (S_ISLNK(st.st_mode))
     return copyLinkNoReplace(from, to, st);
@@ -438,7 +456,7 @@ Result copyFileNoReplace(PathRef from, PathRef to, bool mayStayUnnamed) {
   if (Result r = openCopySource(from, st, src); !r)
     return r;
   if (mayStayUnnamed && unnamedFilesUsable()) {
-    Fd dst(::open(folderOf(to).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(st)));
+    Fd dst(sys::open(folderOf(to).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(st)));
     if (dst.valid())
       return copyUnnamed(src.get(), dst, st, to);
     if (!unnamedUnsupported(errno))
@@ -448,8 +466,8 @@ Result copyFileNoReplace(PathRef from, PathRef to, bool mayStayUnnamed) {
 }
 
 void syncFolder(PathRef folder) {
-  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.valid() && ::fsync(fd.get()) != 0) {
+  Fd fd(sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid() && sys::fsync(fd.get()) != 0) {
   }
 }
 
@@ -475,7 +493,7 @@ EntryKind kindOfEntry(int dirFd, const dirent* entry) {
     return EntryKind::Other;
   }
   struct stat st {};
-  if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+  if (sys::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
     return EntryKind::Missing;
   return kindFromMode(st.st_mode);
 }
@@ -485,7 +503,7 @@ EntryKind kindOfEntry(int dirFd, const dirent* entry) {
 template <class Each> Result forEachEntry(DIR* dir, Each&& each) {
   for (;;) {
     errno = 0;
-    const dirent* entry = ::readdir(dir);
+    const dirent* entry = sys::readdir(dir);
     if (!entry)
       return errno != 0 ? lastError() : Result{};
     if (!isDotOrDotDot(entry->d_name))
@@ -496,7 +514,7 @@ template <class Each> Result forEachEntry(DIR* dir, Each&& each) {
 // --- tree removal -------------------------------------------------------------
 
 Result unlinkAt(int dirFd, const char* name, int flags) {
-  return ::unlinkat(dirFd, name, flags) == 0 ? Result{} : lastError();
+  return sys::unlinkat(dirFd, name, flags) == 0 ? Result{} : lastError();
 }
 
 Result removeContents(Fd folder);
@@ -504,7 +522,7 @@ Result removeContents(Fd folder);
 // A sub-folder is opened without following links: a link that took its
 // place in the meantime is removed as a link.
 Result removeSubFolder(int dirFd, const char* name) {
-  Fd sub(::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  Fd sub(sys::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!sub.valid()) {
     if (errno == ENOTDIR || errno == ELOOP)
       return unlinkAt(dirFd, name, 0);
@@ -518,7 +536,7 @@ Result removeSubFolder(int dirFd, const char* name) {
 // Removes everything below the open folder; goes on past failures and
 // reports the first.
 Result removeContents(Fd folder) {
-  DIR* dir = ::fdopendir(folder.get());
+  DIR* dir = sys::fdopendir(folder.get());
   if (!dir)
     return lastError();
   folder.release();
@@ -540,7 +558,7 @@ Result removeContents(Fd folder) {
 
 EntryKind kindOf(PathRef path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0)
+  if (sys::lstat(path.c_str(), &st) != 0)
     return EntryKind::Missing;
   return kindFromMode(st.st_mode);
 }
@@ -555,7 +573,7 @@ bool isFolder(PathRef path) {
 
 Result listFolder(PathRef folder, std::vector<DirEntry>& entries) {
   entries.clear();
-  DIR* dir = ::opendir(folder.c_str());
+  DIR* dir = sys::opendir(folder.c_str());
   if (!dir)
     return lastError();
   const int dirFd = ::dirfd(dir);
@@ -568,7 +586,7 @@ Result listFolder(PathRef folder, std::vector<DirEntry>& entries) {
 
 Result fileTimes(PathRef path, FileTimes& times) {
   struct statx sx {};
-  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+  if (sys::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
     return lastError();
   times.accessed = toTimePoint(sx.stx_atime);
   times.modified = toTimePoint(sx.stx_mtime);
@@ -581,7 +599,7 @@ Result fileTimes(PathRef path, FileTimes& times) {
 // --- changing names and content -----------------------------------------------
 
 Result renameNoReplace(PathRef from, PathRef to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+  if (sys::renameat2(from.c_str(), to.c_str(), RENAME_NOREPLACE) == 0)
     return {};
   const int err = errno;
   // EINVAL is also what a file system without the flag answers.
@@ -592,23 +610,23 @@ Result renameNoReplace(PathRef from, PathRef to) {
 
 Result renameByLinkOrClaim(PathRef from, PathRef to) {
   struct stat st {};
-  if (::lstat(from.c_str(), &st) != 0)
+  if (sys::lstat(from.c_str(), &st) != 0)
     return lastError();
   if (S_ISDIR(st.st_mode)) {
-    if (::mkdir(to.c_str(), 0700) != 0)
+    if (sys::mkdir(to.c_str(), 0700) != 0)
       return lastError();
-    if (::rename(from.c_str(), to.c_str()) != 0) {
+    if (sys::rename(from.c_str(), to.c_str()) != 0) {
       const Result r = lastError();
-      ::rmdir(to.c_str());
+      sys::rmdir(to.c_str());
       return r;
     }
     return {};
   }
-  if (::link(from.c_str(), to.c_str()) != 0)
+  if (sys::link(from.c_str(), to.c_str()) != 0)
     return lastError();
-  if (::unlink(from.c_str()) != 0) {
+  if (sys::unlink(from.c_str()) != 0) {
     const Result r = lastError();
-    ::unlink(to.c_str());
+    sys::unlink(to.c_str());
     return r;
   }
   return {};
@@ -624,7 +642,7 @@ Result copyNoReplaceByRename(PathRef from, PathRef to) {
 
 Result copyReplace(PathRef from, PathRef to) {
   struct stat st {};
-  if (::lstat(from.c_str(), &st) != 0)
+  if (sys::lstat(from.c_str(), &st) != 0)
     return lastError();
   if (Result r = checkReplace(from, to); !r)
     return r;
@@ -635,11 +653,11 @@ Result copyReplace(PathRef from, PathRef to) {
     return r;
   Fd dst;
   fs::path temporary;
-  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary); !r)
+  Created made;
+  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary, made); !r)
     return r;
-  const Created made = createdAs(dst.get());
   Result r = fillAndClose(src.get(), dst, st, made);
-  if (r && ::rename(temporary.c_str(), to.c_str()) != 0)
+  if (r && sys::rename(temporary.c_str(), to.c_str()) != 0)
     r = lastError();
   if (!r)
     removeOwn(temporary, made);
@@ -647,11 +665,11 @@ Result copyReplace(PathRef from, PathRef to) {
 }
 
 Result createFolders(PathRef folder) {
-  if (::mkdir(folder.c_str(), 0777) == 0)
+  if (sys::mkdir(folder.c_str(), 0777) == 0)
     return {};
   if (errno == EEXIST) {
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (sys::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
       return {};
     return Result::fromErrno(EEXIST);
   }
@@ -663,25 +681,25 @@ Result createFolders(PathRef folder) {
     return Result::fromErrno(ENOENT);
   if (Result r = createFolders(parent); !r)
     return r;
-  if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST)
+  if (sys::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST)
     return isFolder(folder) ? Result{} : Result::fromErrno(EEXIST);
   return lastError();
 }
 
 Result createFolder(PathRef folder) {
-  return ::mkdir(folder.c_str(), 0777) == 0 ? Result{} : lastError();
+  return sys::mkdir(folder.c_str(), 0777) == 0 ? Result{} : lastError();
 }
 
 Result removeFile(PathRef path) {
-  return ::unlink(path.c_str()) == 0 ? Result{} : lastError();
+  return sys::unlink(path.c_str()) == 0 ? Result{} : lastError();
 }
 
 Result removeTree(PathRef folder) {
-  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  Fd fd(sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!fd.valid())
     return Result::fromErrno(errno == ELOOP ? ENOTDIR : errno);
   Result r = removeContents(std::move(fd));
-  if (::rmdir(folder.c_str()) != 0)
+  if (sys::rmdir(folder.c_str()) != 0)
     keepFirst(r, lastError());
   return r;
 }
@@ -690,15 +708,15 @@ Result removeTree(PathRef folder) {
 
 Result readFile(PathRef path, std::string& content) {
   content.clear();
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Fd fd(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid())
     return lastError();
   struct stat st {};
-  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0)
+  if (sys::fstat(fd.get(), &st) == 0 && st.st_size > 0)
     content.reserve(size_t(st.st_size));
   char buffer[64 * 1024];
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    const ssize_t n = sys::read(fd.get(), buffer, sizeof buffer);
     if (n == 0)
       return {};
     if (n < 0) {
@@ -713,11 +731,11 @@ Result readFile(PathRef path, std::string& content) {
 Result readRegularFile(PathRef path, size_t maxSize, std::string& content) {
   content.clear();
   // Opening a FIFO without a writer would wait; a regular file ignores the flag.
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  Fd fd(sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid())
     return lastError();
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0)
+  if (sys::fstat(fd.get(), &st) != 0)
     return lastError();
   if (!S_ISREG(st.st_mode))
     return Result::fromErrno(EINVAL);
@@ -728,7 +746,7 @@ Result readRegularFile(PathRef path, size_t maxSize, std::string& content) {
   size_t got = 0;
   while (got < content.size()) {
     const size_t wanted = content.size() - got;
-    const ssize_t n = ::read(fd.get(), content.data() + got, wanted);
+    const ssize_t n = sys::read(fd.get(), content.data() + got, wanted);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -745,17 +763,33 @@ Result readRegularFile(PathRef path, size_t maxSize, std::string& content) {
   return {};
 }
 
+namespace {
+
+// Whether a file is at the path. Only its absence is an answer: a file that
+// could not be looked at would be replaced without its mode.
+Result lookAt(PathRef path, struct stat& st, bool& there) {
+  there = sys::lstat(path.c_str(), &st) == 0;
+  return there || errno == ENOENT ? Result{} : lastError();
+}
+
+} // namespace
+
 Result writeFileAtomic(PathRef path, std::string_view content) {
   fs::path target(path.c_str());
   struct stat old {};
-  bool replacing = ::lstat(path.c_str(), &old) == 0;
-  // A link at the path (a managed dot-file) keeps pointing at the new content.
+  bool replacing = false;
+  if (Result r = lookAt(path, old, replacing); !r)
+    return r;
+  // A link at the path (a managed dot-file) keeps pointing at the new content;
+  // one that leads nowhere is not replaced by a file.
   if (replacing && S_ISLNK(old.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      ::free(real);
-    }
-    replacing = ::stat(target.c_str(), &old) == 0;
+    char* real = sys::realpath(path.c_str());
+    if (!real)
+      return lastError();
+    target = real;
+    ::free(real);
+    if (Result r = lookAt(target, old, replacing); !r)
+      return r;
   }
   if (replacing && S_ISDIR(old.st_mode))
     return Result::fromErrno(EISDIR);
@@ -766,17 +800,17 @@ Result writeFileAtomic(PathRef path, std::string_view content) {
 
   Fd fd;
   fs::path temporary;
-  if (Result r = createTemporary(folderOf(target), 0666, fd, temporary); !r)
+  Created made;
+  if (Result r = createTemporary(folderOf(target), 0666, fd, temporary, made); !r)
     return r;
-  const Created made = createdAs(fd.get());
   Result r = writeAll(fd.get(), content.data(), content.size());
-  if (r && replacing && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+  if (r && replacing && sys::fchmod(fd.get(), old.st_mode & 07777) != 0)
     r = lastError();
-  if (r && ::fsync(fd.get()) != 0)
+  if (r && sys::fsync(fd.get()) != 0)
     r = lastError();
   if (fd.close() != 0)
     keepFirst(r, lastError());
-  if (r && ::rename(temporary.c_str(), target.c_str()) != 0)
+  if (r && sys::rename(temporary.c_str(), target.c_str()) != 0)
     r = lastError();
   if (!r) {
     removeOwn(temporary, made);
