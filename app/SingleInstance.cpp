@@ -33,10 +33,10 @@ QString SingleInstance::defaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-SingleInstance::Outcome SingleInstance::claim() {
+SingleInstance::Outcome SingleInstance::claim(int waitForLockMs) {
   if (folderless_)
     return Outcome::Failed;
-  if (lock_.tryLock(0))
+  if (lock_.tryLock(waitForLockMs))
     return Outcome::First;
   if (lock_.error() != QLockFile::LockFailedError)
     return Outcome::Failed;
@@ -84,4 +84,11 @@ void SingleInstance::setComeForward(std::function<void()> comeForward) {
   comeForward_ = std::move(comeForward);
   if (comeForward_ && std::exchange(unanswered_, false))
     comeForward_();
+}
+
+void SingleInstance::release() {
+  if (server_)
+    server_->close();
+  server_.reset();
+  lock_.unlock();
 }

@@ -24,7 +24,9 @@ public:
   static QString defaultFolder();
 
   // Works without an application object, so a second start ends at once.
-  Outcome claim();
+  // A program started by a restart waits up to waitForLockMs for the lock of
+  // the instance that is ending, instead of handing over to it.
+  Outcome claim(int waitForLockMs = 0);
   // Needs the application object; comeForward runs for every later start.
   bool listen(std::function<void()> comeForward = {});
   // A later start that asked before there was anything to bring forward is
@@ -32,6 +34,9 @@ public:
   void setComeForward(std::function<void()> comeForward);
   // A later start has asked and waits for setComeForward().
   bool hasUnansweredRequest() const { return unanswered_; }
+  // Gives up the lock and the socket while the program still runs, so that
+  // the program it starts for a restart can take them over.
+  void release();
 
 private:
   bool askFirstToComeForward();

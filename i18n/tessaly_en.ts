@@ -75,6 +75,98 @@
         <source>アプリケーションを終了します</source>
         <translation>Exits the application</translation>
     </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>キーワード</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>英語(米国)</source>
+        <translation>English (US)</translation>
+    </message>
+    <message>
+        <source>システム設定を使用する</source>
+        <translation>Use System Setting</translation>
+    </message>
+    <message>
+        <source>ライト</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>ダーク</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>オーロラ</source>
+        <translation>Aurora</translation>
+    </message>
+    <message>
+        <source>クラシック</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>言語設定(&amp;Z)</source>
+        <translation>Language(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>日本語(&amp;Z)</source>
+        <translation>Japanese(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>英語(米国)(&amp;Y)</source>
+        <translation>English (US)(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>表示テーマ設定(&amp;Y)</source>
+        <translation>Display Theme(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>システム設定を使用する(&amp;Z)</source>
+        <translation>Use System Setting(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>ライト(&amp;Y)</source>
+        <translation>Light(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>ダーク(&amp;X)</source>
+        <translation>Dark(&amp;X)</translation>
+    </message>
+    <message>
+        <source>オーロラ(&amp;W)</source>
+        <translation>Aurora(&amp;W)</translation>
+    </message>
+    <message>
+        <source>クラシック(&amp;V)</source>
+        <translation>Classic(&amp;V)</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>Help(&amp;H)</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>Contents(&amp;C)</translation>
+    </message>
+    <message>
+        <source>キーワード(&amp;K)</source>
+        <translation>Keywords(&amp;K)</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>About(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>FooterTab</name>
@@ -392,6 +484,25 @@ of the same name</translation>
     <message>
         <source> ・ファイルのプロパティを実行し、編集/削除する</source>
         <translation> ・open the file&apos;s properties and edit or delete them</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>製品バージョン</source>
+        <translation>Product Version</translation>
+    </message>
+    <message>
+        <source>Tandem 処理</source>
+        <translation>Tandem Processing</translation>
+    </message>
+    <message>
+        <source>クリックするとメール送信できます</source>
+        <translation>Click to send a mail</translation>
+    </message>
+    <message>
+        <source>ダブルクリックするとホームページを表示します</source>
+        <translation>Double-click to open the web page</translation>
     </message>
 </context>
 </TS>

@@ -39,11 +39,11 @@ constexpr ConditionFlag ConditionFlags[] = {
 
 } // namespace
 
-void IniStore::load() {
+void IniStore::load(std::optional<int> languageChoice) {
   IniFile ini(s_.IniFilePath);
   ini.load(); // a file that cannot be read gives the defaults
   readWindow(ini);
-  readCondition(ini);
+  readCondition(ini, languageChoice);
   ListFiles::loadHeaderList(s_);
   applySlots(ini);
   readFontAndFooter(ini);
@@ -66,10 +66,11 @@ void IniStore::readWindow(const IniFile& ini) {
   s_.FormTPMode = ini.readBool(Window, QStringLiteral("FormTPMode"), d.FormTPMode);
 }
 
-void IniStore::readCondition(const IniFile& ini) {
+void IniStore::readCondition(const IniFile& ini, std::optional<int> languageChoice) {
   const TDropSettings d;
   s_.StyleNum = ini.readInteger(Condition, QStringLiteral("Theme"), d.StyleNum);
-  s_.LangNum = ini.readInteger(Condition, QStringLiteral("Lang"), d.LangNum);
+  s_.LangNum =
+      languageChoice.value_or(ini.readInteger(Condition, QStringLiteral("Lang"), d.LangNum));
   // A multiplier the limit entry would refuse leaves no usable limit.
   s_.S_Mag = ini.readInteger(Condition, QStringLiteral("MAGNIFICATION"), d.S_Mag);
   if (s_.S_Mag < 1 || s_.S_Mag > TDropSettings::MaxS_Mag)

@@ -6,6 +6,7 @@
 #include "TDropSettings.h"
 
 #include <initializer_list>
+#include <optional>
 
 // Loads the settings record from the ini file at IniFilePath and writes it
 // back. Every call opens the file afresh and keeps nothing of it.
@@ -18,7 +19,9 @@ public:
 
   // Fills the record and the three lists; reading never fails, anything
   // missing or unreadable gives the defaults. Needs the paths resolved.
-  void load();
+  // The user's language choice, when there is one, overrides Lang before
+  // anything language-dependent (the lists) is read.
+  void load(std::optional<int> languageChoice = std::nullopt);
 
   // Full record and the three lists; only while common_ConfigFlg is set.
   // A file that cannot be written does not stop the others; the result is
@@ -32,7 +35,7 @@ public:
 
 private:
   void readWindow(const IniFile& ini);
-  void readCondition(const IniFile& ini);
+  void readCondition(const IniFile& ini, std::optional<int> languageChoice);
   void applySlots(const IniFile& ini);
   void readFontAndFooter(const IniFile& ini);
   void readColors(const IniFile& ini);

@@ -1,5 +1,7 @@
 #include "TDropSettings.h"
 
+#include "BundledFiles.h"
+
 QString TDropSettings::separatorFor(int dlmtStrNum) {
   switch (dlmtStrNum) {
   case 0:
@@ -28,6 +30,7 @@ int TDropSettings::colorOrDefault(int group) const {
 }
 
 void TDropSettings::deriveHelpFilePath() {
-  HelpFilePath = ExeDirPath +
-                 (LangNum == 1 ? QStringLiteral("Velmora_ENU.chm") : QStringLiteral("Velmora.chm"));
+  HelpFilePath =
+      BundledFiles::locate(ExeDirPath, LangNum == 1 ? QStringLiteral("help/Velmora_ENU/index.html")
+                                                    : QStringLiteral("help/Velmora/index.html"));
 }

@@ -93,7 +93,7 @@ struct TDropSettings {
   QString MyAppDataPath;
   QString IniFilePath;
   QString ExeDirPath;
-  QString HelpFilePath;
+  QString HelpFilePath; // contents page of the help; its keyword index lies beside it
   bool common_ConfigFlg = true;
   bool FirstTimeFlg = true;
   bool ModeChgFlg = false;

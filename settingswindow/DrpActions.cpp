@@ -29,6 +29,7 @@ DrpActions::DrpActions(QWidget* window)
   PrgExit = makeAction(tr("プログラム終了(&X)"), false);
   PrgExit->setObjectName(QStringLiteral("PrgExit"));
   PrgExit->setIcon(AppIcon::exitIcon());
+  makeMenuActions();
 
   popupActionBar3_ = new QMenu(window);
   popupActionBar3_->setObjectName(QStringLiteral("PopupActionBar3"));
@@ -85,7 +86,58 @@ void DrpActions::fillMenuBar(QMenuBar* bar) {
   fileMenu_->addAction(FrmSizeable);
   fileMenu_->addAction(mirror(FrmTPMode, tr("Dropパネル 透過表示モード(&P)")));
   fileMenu_->addSeparator();
+  addLanguageMenu(fileMenu_);
+  fileMenu_->addSeparator();
+  addThemeMenu(fileMenu_);
+  fileMenu_->addSeparator();
   fileMenu_->addAction(PrgExit);
+  fillHelpMenu(bar);
+}
+
+void DrpActions::makeMenuActions() {
+  Hcontents = makeAction(tr("目次"), false);
+  Hcontents->setObjectName(QStringLiteral("Hcontents"));
+  Action1 = makeAction(tr("キーワード"), false);
+  Action1->setObjectName(QStringLiteral("Action1"));
+  About = makeAction(tr("バージョン情報"), false);
+  About->setObjectName(QStringLiteral("About"));
+  Lang0 = makeAction(tr("日本語"), true);
+  Lang0->setObjectName(QStringLiteral("Lang0"));
+  Lang1 = makeAction(tr("英語(米国)"), true);
+  Lang1->setObjectName(QStringLiteral("Lang1"));
+  const QString themes[] = {tr("システム設定を使用する"), tr("ライト"), tr("ダーク"),
+                            tr("オーロラ"), tr("クラシック")};
+  for (int n = 0; n < int(Theme.size()); ++n) {
+    Theme.at(n) = makeAction(themes[n], true);
+    Theme.at(n)->setObjectName(QStringLiteral("Theme%1").arg(n));
+  }
+}
+
+QMenu* DrpActions::addLanguageMenu(QMenu* parent) {
+  QMenu* menu = parent->addMenu(tr("言語設定(&Z)"));
+  menu->setObjectName(QStringLiteral("LanguageMenu"));
+  menu->addAction(mirror(Lang0, tr("日本語(&Z)")));
+  menu->addAction(mirror(Lang1, tr("英語(米国)(&Y)")));
+  return menu;
+}
+
+QMenu* DrpActions::addThemeMenu(QMenu* parent) {
+  QMenu* menu = parent->addMenu(tr("表示テーマ設定(&Y)"));
+  menu->setObjectName(QStringLiteral("ThemeMenu"));
+  const QString captions[] = {tr("システム設定を使用する(&Z)"), tr("ライト(&Y)"), tr("ダーク(&X)"),
+                              tr("オーロラ(&W)"), tr("クラシック(&V)")};
+  for (int n = 0; n < int(Theme.size()); ++n)
+    menu->addAction(mirror(Theme.at(n), captions[n]));
+  return menu;
+}
+
+void DrpActions::fillHelpMenu(QMenuBar* bar) {
+  helpMenu_ = bar->addMenu(tr("ヘルプ(&H)"));
+  helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+  helpMenu_->addAction(mirror(Hcontents, tr("目次(&C)")));
+  helpMenu_->addAction(mirror(Action1, tr("キーワード(&K)")));
+  helpMenu_->addSeparator();
+  helpMenu_->addAction(mirror(About, tr("バージョン情報(&A)")));
 }
 
 void DrpActions::fillToolBar(QToolBar* bar) {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -22,8 +24,15 @@ public:
   QAction* FrmSizeable;
   QAction* FrmTPMode;
   QAction* PrgExit;
+  QAction* Hcontents;
+  QAction* Action1; // the help's keyword index
+  QAction* About;
+  QAction* Lang0;
+  QAction* Lang1;
+  std::array<QAction*, 5> Theme; // Theme0 .. Theme4
 
   QMenu* fileMenu() const { return fileMenu_; }
+  QMenu* helpMenu() const { return helpMenu_; }
   // The popup menu of the settings window and of the tray icon.
   QMenu* PopupActionBar3() const { return popupActionBar3_; }
   // The popup menu of the drop panel.
@@ -39,7 +48,13 @@ private:
   QAction* mirror(QAction* source, const QString& text);
 
   QWidget* window_;
+  void makeMenuActions();
+  QMenu* addLanguageMenu(QMenu* parent);
+  QMenu* addThemeMenu(QMenu* parent);
+  void fillHelpMenu(QMenuBar* bar);
+
   QMenu* fileMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
   QMenu* popupActionBar3_ = nullptr;
   QMenu* popupMenu1_ = nullptr;
   QAction* normalFrmButton_ = nullptr;

@@ -61,6 +61,18 @@ bool GuiUserPort::ask(const QString& text, bool yesIsDefault) {
                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
+UserPort::Reply GuiUserPort::question(const QString& text, bool yesIsDefault) {
+  switch (showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No, Dismissal::NoAnswer)) {
+  case QMessageBox::Yes:
+    return Reply::Yes;
+  case QMessageBox::No:
+    return Reply::No;
+  default:
+    return Reply::Dismissed;
+  }
+}
+
 QuestionPort::Answer GuiUserPort::askExit(const QString& text) {
   switch (showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
                   Dismissal::NoAnswer)) {

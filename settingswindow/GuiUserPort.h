@@ -22,6 +22,8 @@ public:
   void message(const QString& text) override;
   void errorMessage(const QString& text) override;
   bool ask(const QString& text, bool yesIsDefault) override;
+  // Escape and the title bar's close button dismiss the question.
+  Reply question(const QString& text, bool yesIsDefault) override;
   void pumpEvents() override;
   bool progress(int done, int total) override;
   Answer askExit(const QString& text) override;

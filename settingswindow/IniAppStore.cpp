@@ -10,7 +10,7 @@ QString errorText(const StoreResult& result, const TDropSettings& settings) {
 
 void IniAppStore::load(TDropSettings& settings) {
   DataFolders::resolve(settings, environment_);
-  IniStore(settings).load();
+  IniStore(settings).load(language_ ? language_->read() : std::nullopt);
 }
 
 QString IniAppStore::saveAtClose(TDropSettings& settings) {

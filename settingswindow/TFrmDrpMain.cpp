@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "AppStore.h"
+#include "AppTheme.h"
 #include "BilingualText.h"
 #include "DispatcherDropPort.h"
 #include "DropDispatcher.h"
@@ -9,12 +10,15 @@
 #include "DrpActions.h"
 #include "FooterTab.h"
 #include "HeaderTab.h"
+#include "LanguageLayout.h"
+#include "MenuCommands.h"
 #include "PropertyCheckPort.h"
 #include "PropertyTab.h"
 #include "QtTabDialogs.h"
 #include "QuestionPort.h"
 #include "TDropSettings.h"
 #include "TabContext.h"
+#include "ThemeLabels.h"
 #include "UserPort.h"
 
 #include <QAction>
@@ -31,6 +35,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindowStateChangeEvent>
+
+#include <utility>
 
 namespace {
 
@@ -52,11 +58,12 @@ bool anyZoneEnabled(const TDropSettings& s) {
 
 } // namespace
 
-TFrmDrpMain::TFrmDrpMain(const DesktopServices& services)
+TFrmDrpMain::TFrmDrpMain(const DesktopServices& services, MenuServices menus)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , services_(services)
-    , settings_(services.settings) {
+    , settings_(services.settings)
+    , menus_(std::move(menus)) {
   setObjectName(QStringLiteral("TFrmDrpMain"));
   formCreate();
 }
@@ -71,15 +78,16 @@ void TFrmDrpMain::formCreate() {
   settings_.FirstTimeFlg = true;
   services_.store.load(settings_);
   settings_.ModeChgFlg = false;
-  if (settings_.HelpFilePath.isEmpty()) {
-    settings_.HelpFilePath =
-        settings_.ExeDirPath + (settings_.LangNum == 0 ? QStringLiteral("Velmora.chm")
-                                                       : QStringLiteral("Velmora_ENU.chm"));
-  }
+  if (settings_.HelpFilePath.isEmpty())
+    settings_.deriveHelpFilePath();
+  // The theme first: the texts and every window are made under it.
+  AppTheme::apply(settings_.StyleNum);
   if (services_.applyLanguage)
     services_.applyLanguage(settings_.LangNum);
   buildWindow();
   applyWindowGeometry();
+  ThemeLabels::apply(*this, settings_.StyleNum);
+  LanguageLayout::apply(*this, settings_.LangNum);
   settings_.deriveDlmtStr();
   applyStayOnTop();
   applyInterfaceFont();
@@ -130,6 +138,9 @@ void TFrmDrpMain::buildWindow() {
   connect(actions_->FrmSizeable, &QAction::triggered, this, &TFrmDrpMain::FrmSizeableExecute);
   connect(actions_->FrmTPMode, &QAction::triggered, this, &TFrmDrpMain::FrmTPModeExecute);
   connect(actions_->PrgExit, &QAction::triggered, this, &TFrmDrpMain::PrgExitExecute);
+  menuCommands_ =
+      new MenuCommands(settings_, services_.user, *actions_, menus_,
+                       {this, [this] { return hideForRestart(); }, [this] { ARestart(); }});
   syncChecks();
 }
 
@@ -419,4 +430,31 @@ void TFrmDrpMain::watchScreens() {
     follow();
   });
   connect(qApp, &QGuiApplication::screenRemoved, this, follow);
+}
+
+bool TFrmDrpMain::hideForRestart() {
+  // The save follows the hide, as NormalFrm's does, but its outcome decides
+  // whether the restart may go ahead.
+  const bool changed = std::exchange(settings_.ModeChgFlg, false);
+  if (shown_)
+    NormalFrmExecute();
+  settings_.ModeChgFlg = changed;
+  if (!changed)
+    return true;
+  syncGeometryToRecord();
+  const QString error = services_.store.saveAtHide(settings_);
+  if (error.isEmpty())
+    return true;
+  showSaveError(error);
+  if (!shown_)
+    NormalFrmExecute();
+  return false;
+}
+
+void TFrmDrpMain::ARestart() {
+  panels_->closePanel();
+  if (settings_.common_ConfigFlg)
+    propertyCheck_->closePropertyWindow();
+  services_.user.pumpEvents();
+  emit restartRequested();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopServices.h"
+#include "MenuServices.h"
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@ class DropPanelControl;
 class DrpActions;
 class FooterTab;
 class HeaderTab;
+class MenuCommands;
 class PropertyTab;
 class QTabWidget;
 class TabContext;
@@ -24,7 +26,7 @@ class TrayIcon;
 class TFrmDrpMain : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TFrmDrpMain(const DesktopServices& services);
+  explicit TFrmDrpMain(const DesktopServices& services, MenuServices menus = {});
   ~TFrmDrpMain() override;
 
   // Shows the window, or starts in the tray when ICON_Flg asks for it.
@@ -40,8 +42,15 @@ public:
   void PrgExitExecute();
   // The system's minimize command reached the window.
   void minimizeToTray();
+  // Before a restart: NormalFrm with the save at hide; false when the save
+  // failed, which has been shown, and the window is back.
+  bool hideForRestart();
+  // The program starts anew: what must survive has been saved, the panel
+  // keeps its place, and the program ends without the close question.
+  void ARestart();
 
   DrpActions& actions() const { return *actions_; }
+  MenuCommands& menuCommands() const { return *menuCommands_; }
   DropPanelControl& panels() const { return *panels_; }
   TrayIcon& tray() const { return *tray_; }
   QTabWidget* pages() const { return pages_; }
@@ -54,6 +63,8 @@ public:
 signals:
   // The close went through: the program ends.
   void programEnded();
+  // ARestart: the program is to start anew and this instance to end.
+  void restartRequested();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,6 +99,8 @@ private:
   std::unique_ptr<DropDispatcher> dispatcher_;
   std::unique_ptr<DispatcherDropPort> dropPort_;
   DrpActions* actions_ = nullptr;
+  MenuServices menus_;
+  MenuCommands* menuCommands_ = nullptr;
   DropPanelControl* panels_ = nullptr;
   TrayIcon* tray_ = nullptr;
   QTabWidget* pages_ = nullptr;

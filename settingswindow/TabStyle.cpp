@@ -56,6 +56,12 @@ void setFieldColor(QComboBox* combo, const QColor& color) {
   QPalette p = combo->palette();
   p.setColor(QPalette::Base, color);
   p.setColor(QPalette::Button, color);
+  // The field keeps its colour under every theme; its text must stay readable on it.
+  const QColor text = color.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white);
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Text, text);
+    p.setColor(group, QPalette::ButtonText, text);
+  }
   combo->setPalette(p);
   if (QLineEdit* edit = combo->lineEdit())
     edit->setPalette(p);

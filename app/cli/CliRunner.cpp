@@ -5,6 +5,7 @@
 #include "DataFolders.h"
 #include "DropDispatcher.h"
 #include "IniStore.h"
+#include "LanguageChoice.h"
 #include "NamingContext.h"
 
 #include <QFileInfo>
@@ -21,10 +22,15 @@ int usageError(QTextStream& err, const QString& reason) {
 
 // The settings as the desktop program finds them at start, or those of the
 // folder given on the command line.
-bool locateSettings(TDropSettings& settings, const CliOptions& options, QString& error) {
+bool locateSettings(TDropSettings& settings, const CliOptions& options, QString& error,
+                    std::optional<int>& languageChoice) {
   DataFolders::Environment env = DataFolders::Environment::ofProcess();
   if (options.configDir.isEmpty()) {
     DataFolders::resolve(settings, env);
+    // The desktop program's interface language, with its lists and messages.
+    languageChoice = LanguageChoice(LanguageChoice::storeFileFor(DataFolders::perUserFolder(env)),
+                                    env.exeDirPath + QStringLiteral("tessaly"))
+                         .read();
     return true;
   }
   const QFileInfo dir(options.configDir);
@@ -42,9 +48,10 @@ bool locateSettings(TDropSettings& settings, const CliOptions& options, QString&
 int runCli(const CliOptions& options, QTextStream& out, QTextStream& err) {
   TDropSettings settings;
   QString error;
-  if (!locateSettings(settings, options, error))
+  std::optional<int> languageChoice;
+  if (!locateSettings(settings, options, error, languageChoice))
     return usageError(err, error);
-  IniStore(settings).load();
+  IniStore(settings).load(languageChoice);
 
   if (!DropDispatcher::zoneHasChoice(settings, options.zone))
     return usageError(

@@ -24,8 +24,9 @@ constexpr const char16_t* kTextFilters[] = {
     // .docx, .docm
     u"MS Word 2007 XML", u"MS Word 2007 XML Template", u"MS Word 2007 XML VBA",
     u"Office Open XML Text", u"Office Open XML Text Template",
-    // .doc
-    u"MS Word 97", u"MS Word 97 Vorlage", u"MS Word 95", u"MS Word 95 Vorlage", u"MS WinWord 6.0"};
+    // .doc, and rich text, which the word processor opens under that name too
+    u"MS Word 97", u"MS Word 97 Vorlage", u"MS Word 95", u"MS Word 95 Vorlage", u"MS WinWord 6.0",
+    u"Rich Text Format"};
 
 template <size_t N> bool listed(const char16_t* const (&names)[N], const QString& filterName) {
   return std::any_of(std::begin(names), std::end(names),

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kVersionTimeLimitMs = 5000;
 
-QString askVersion(const QString& program) {
+QString askVersionText(const QString& program) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.setStandardInputFile(QProcess::nullDevice());
@@ -21,7 +21,7 @@ QString askVersion(const QString& program) {
     process.waitForFinished(kVersionTimeLimitMs);
     return QString();
   }
-  return pdfInfoVersion(QString::fromUtf8(process.readAll()));
+  return QString::fromUtf8(process.readAll());
 }
 
 } // namespace
@@ -32,6 +32,16 @@ QString pdfInfoVersion(const QString& versionText) {
   return version.match(versionText).captured(1);
 }
 
+QStringList pdfInfoNotice(const QString& versionText) {
+  QStringList notice;
+  for (const QString& line : versionText.split(u'\n')) {
+    const QString text = line.trimmed();
+    if (text.startsWith(QStringLiteral("Copyright"), Qt::CaseInsensitive))
+      notice << text;
+  }
+  return notice;
+}
+
 PdfReaderCredit pdfReaderCredit(const QString& exeDirPath) {
   PdfReaderCredit credit;
   credit.program = pdfInfoPath(exeDirPath);
@@ -40,6 +50,8 @@ PdfReaderCredit pdfReaderCredit(const QString& exeDirPath) {
     return credit;
   }
   credit.reader = PdfReaderCredit::Reader::PdfInfo;
-  credit.version = askVersion(credit.program);
+  const QString versionText = askVersionText(credit.program);
+  credit.version = pdfInfoVersion(versionText);
+  credit.notice = pdfInfoNotice(versionText);
   return credit;
 }

@@ -114,6 +114,32 @@ TEST_F(CliRun, MessagesGoToStandardErrorInTheSettingsLanguage) {
   EXPECT_EQ(work.read(QStringLiteral("「秘」_report.docx")), "old");
 }
 
+TEST_F(CliRun, TheDesktopProgramsLanguageChoiceHoldsForTheUsersSettings) {
+  // The user chose English in the desktop program; the ini file still says 0.
+  TempDir home;
+  const QString data = home.mkdir(QStringLiteral("Orvanti/Brisken(x64)"));
+  for (const QString& name : config.entries())
+    QFile::copy(config.file(name), data + u'/' + name);
+  home.write(QStringLiteral("Orvanti/Brisken(x64)/tessaly.ini"),
+             "[Condition]\nLang=0\nHDCmbBx1=1\nCopy_Flg=1\n");
+  const QString desktop =
+      QFileInfo(QStringLiteral(TESSALY_CLI)).dir().filePath(QStringLiteral("tessaly"));
+  home.write(QStringLiteral("Orvanti/Locales.json"), "{\"" + desktop.toUtf8() + "\": \"ENU\"}");
+  work.write(QStringLiteral("report.docx"), "new");
+  work.write(QStringLiteral("「秘」_report.docx"), "old");
+
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(work.path());
+  process.start(QStringLiteral(TESSALY_CLI),
+                {QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("report.docx")});
+  ASSERT_TRUE(process.waitForFinished(20000));
+  EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+            QStringLiteral("Could not add header[1]\n"));
+}
+
 TEST_F(CliRun, FooterZonesUseTheGivenDate) {
   writeIni("FTCmbBx1=5\nFStr_Num=0\nFTCmbBx2=_yymmdd\n");
   work.write(QStringLiteral("report.docx"));
@@ -214,17 +240,19 @@ TEST_F(CliRun, OpenDocumentReportsComeFromAnOfficeThatEndsWithTheCommand) {
   writeIni("");
   copyFixture(QStringLiteral("office/properties.odt"), QStringLiteral("plan.odt"));
   copyFixture(QStringLiteral("office/properties.ods"), QStringLiteral("book.ods"));
-  // A Word 97 document under the newer format's name: read by the office.
-  copyFixture(QStringLiteral("ole/office-summary.doc"), QStringLiteral("old.docx"));
+  // Rich text under the word processor's name: the stand-in cannot open it, the office can.
+  copyFixture(QStringLiteral("office/properties.rtf"), QStringLiteral("rich.doc"));
 
   useTestOffice();
   CliResult report = run({QStringLiteral("--zone"), QStringLiteral("8"), QStringLiteral("plan.odt"),
-                          QStringLiteral("book.ods"), QStringLiteral("old.docx")});
+                          QStringLiteral("book.ods"), QStringLiteral("rich.doc")});
 
   EXPECT_EQ(report.status, 0) << report.err.toStdString();
   EXPECT_TRUE(report.err.isEmpty());
   EXPECT_EQ(report.out.count(QStringLiteral("  タイトル： 「秘」企画書\n")), 3);
   EXPECT_EQ(report.out.count(QStringLiteral("  コンテンツの作成日時： 2024/03/05 09:05:07\n")), 2);
+  // Rich text keeps its times to the minute.
+  EXPECT_EQ(report.out.count(QStringLiteral("  コンテンツの作成日時： 2024/03/05 09:05:00\n")), 1);
   EXPECT_TRUE(report.out.contains(QStringLiteral("ファイル名：book.ods\n")));
   EXPECT_TRUE(officesOf(report.pid).isEmpty());
 }

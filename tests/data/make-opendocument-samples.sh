@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Writes office/properties.odt, office/properties.ods and office/properties.xls:
+# Writes office/properties.odt, office/properties.ods, office/properties.xls and
+# office/properties.rtf:
 # documents made by LibreOffice from flat ODF files whose document properties
 # are set below, so the office bridge is checked against files it did not
 # write itself. Needs libreoffice-writer-nogui and libreoffice-calc-nogui.
@@ -55,6 +56,8 @@ convert() { # format file
 convert odt "$work/properties.fodt"
 convert ods "$work/properties.fods"
 convert xls "$work/properties.fods"
+convert rtf "$work/properties.fodt"
 
 mkdir -p "$here/office"
-cp "$work/properties.odt" "$work/properties.ods" "$work/properties.xls" "$here/office/"
+cp "$work/properties.odt" "$work/properties.ods" "$work/properties.xls" \
+  "$work/properties.rtf" "$here/office/"

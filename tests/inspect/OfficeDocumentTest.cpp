@@ -234,7 +234,7 @@ TEST(OfficeDocumentTest, OpensSoundPackagesAndRefusesDamagedOrHostileOnes) {
          return p.writer().add(u"docProps/core.xml"_s, p.core, ZipWriter::Bzip2).build();
        },
        std::nullopt},
-      {"random bytes", [] { return QByteArray("PK\x03\x04 this is no archive at all", 34); },
+      {"random bytes", [] { return QByteArray("PK\x03\x04 this is no archive at all"); },
        std::nullopt},
       {"empty file", [] { return QByteArray(); }, std::nullopt},
       {"encrypted package", encryptedPackage, std::nullopt},

@@ -153,12 +153,15 @@ TEST_F(OfficeBridgeTest, DocumentsTheStandInCouldNotOpenGoToTheOffice) {
     const char* fixture;
     const char* name;
     const char* standInStep;
+    const char* author;
   };
-  // Older binary documents under a newer format's name: the office finds
-  // them by their content.
+  // Older binary documents under a newer format's name, and rich text under
+  // the word processor's name: the office finds them by their content.
   const Row rows[] = {
-      {"ole/office-summary.doc", "misnamed.docx", "Word"},
-      {"office/properties.xls", "misnamed.xlsx", "Excel"},
+      {"ole/office-summary.doc", "misnamed.docx", "Word", "Author A"},
+      {"office/properties.xls", "misnamed.xlsx", "Excel", "Author A"},
+      // Rich text keeps one author: the office writes the last one there.
+      {"office/properties.rtf", "rich.doc", "Word", "Saver B"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -171,7 +174,8 @@ TEST_F(OfficeBridgeTest, DocumentsTheStandInCouldNotOpenGoToTheOffice) {
         << user.errors.join(u'\n').toStdString();
     EXPECT_EQ(standIn->calls, QStringList{QString::fromLatin1(row.standInStep)});
     EXPECT_TRUE(sink.lines.contains(QStringLiteral("  タイトル： 「秘」企画書")));
-    EXPECT_TRUE(sink.lines.contains(QStringLiteral("  作成者： Author A")));
+    EXPECT_TRUE(
+        sink.lines.contains(QStringLiteral("  作成者： ") + QString::fromLatin1(row.author)));
   }
 }
 

@@ -32,9 +32,9 @@ TEST(OfficeWindowTest, OneOfficeServesTheWindowAndEndsWithIt) {
   const QList<qint64> offices = officesOf(self);
   checker.filePropertyCheck(
       8, copyOf(QStringLiteral("office/properties.ods"), dir.file(QStringLiteral("book.ods"))));
-  // A Word 97 document under the newer format's name: read by the office.
+  // Rich text under the word processor's name: the stand-in cannot open it, the office can.
   checker.filePropertyCheck(
-      8, copyOf(QStringLiteral("ole/office-summary.doc"), dir.file(QStringLiteral("old.docx"))));
+      8, copyOf(QStringLiteral("office/properties.rtf"), dir.file(QStringLiteral("rich.doc"))));
 
   EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'\n').toStdString();
   TFPrptyFrm* window = checker.window();
@@ -42,10 +42,10 @@ TEST(OfficeWindowTest, OneOfficeServesTheWindowAndEndsWithIt) {
   EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("3"));
   const QString memo = window->findChild<QPlainTextEdit*>(QStringLiteral("JvMemo1"))->toPlainText();
   EXPECT_EQ(memo.count(QStringLiteral("  タイトル： 「秘」企画書\n")), 3);
-  EXPECT_EQ(memo.count(QStringLiteral("  タグ： a,b,c\n")), 2);
+  EXPECT_EQ(memo.count(QStringLiteral("  タグ： a,b,c\n")), 3);
   EXPECT_TRUE(memo.contains(QStringLiteral("ファイル名：plan.odt\n")));
   EXPECT_TRUE(memo.contains(QStringLiteral("ファイル名：book.ods\n")));
-  EXPECT_TRUE(memo.contains(QStringLiteral("ファイル名：old.docx\n")));
+  EXPECT_TRUE(memo.contains(QStringLiteral("ファイル名：rich.doc\n")));
   EXPECT_EQ(offices.size(), 1);
   EXPECT_EQ(officesOf(self), offices);
 

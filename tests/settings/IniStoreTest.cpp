@@ -158,7 +158,7 @@ TEST_F(IniStoreTest, ValuesAreTakenAsAControlWouldShowThem) {
   EXPECT_EQ(s.Color[0], TDropSettings::DefaultColors[0]);
   EXPECT_EQ(s.Color[1], 123);
   EXPECT_EQ(s.FtrList, QStringList{QStringLiteral("_kelpa_Unprotected")}) << "English built-in";
-  EXPECT_TRUE(s.HelpFilePath.endsWith(QStringLiteral("Velmora_ENU.chm")));
+  EXPECT_TRUE(s.HelpFilePath.endsWith(QStringLiteral("help/Velmora_ENU/index.html")));
 }
 
 TEST_F(IniStoreTest, MultiplierTheLimitEntryWouldRefuseGivesTheDefault) {

@@ -1,0 +1,16 @@
+#include "ThemeSwitch.h"
+
+#include "BilingualText.h"
+#include "RestartSteps.h"
+#include "TDropSettings.h"
+#include "UserPort.h"
+
+void ThemeSwitch::run(int styleNum) {
+  static constexpr BilingualText kRestart{u"スタイル変更を有効にするためプログラムを再起動します",
+                                          u"Restart the program for style changes to take effect"};
+  user_.message(kRestart.in(s_.LangNum));
+  s_.StyleNum = styleNum;
+  s_.ModeChgFlg = true;
+  if (steps_.hideAndSave())
+    steps_.restart();
+}
