@@ -1,12 +1,9 @@
 #include "SweepScenarios.h"
 
-#include "DropDispatcher.h"
 #include "IniStore.h"
 #include "ListFiles.h"
-#include "NamingContext.h"
-#include "RecordingPropertyCheckPort.h"
-#include "RecordingUserPort.h"
 #include "UserFiles.h"
+#include "ZoneDrop.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,35 +17,14 @@ namespace {
 
 using Configure = std::function<void(TDropSettings&)>;
 
-const QDateTime kNow(QDate(2023, 12, 15), QTime(14, 5, 9));
-const std::string kStamp = "_231215";
+using ZoneDrop::kStamp;
 // Another file of the user's in the same folder: no operation may touch it.
 const std::string kNeighbour = "notes.txt";
 
-TDropSettings namingSettings() {
-  TDropSettings s;
-  s.LangNum = 1;
-  s.HdrList = {QStringLiteral("（None）"), QStringLiteral("「秘」"), QStringLiteral("「社外秘」")};
-  s.SlotList = s.HdrList;
-  s.HDCmbBx = {1, 0, 2, -1, -1, -1}; // zone 1 adds, zone 2 removes, zone 3 exchanges
-  s.FTCmbBx1 = 6;                    // zone 7: seven characters
-  s.FStr_Num = 1;
-  s.FldChkBx[8] = true;
-  s.FTCmbBx2 = QStringLiteral("_yymmdd");
-  s.S_Mag = 30; // 300 files: a whole tree fits
-  return s;
-}
-
 QStringList drop(int zone, const Configure& configure, const std::string& path) {
-  TDropSettings settings = namingSettings();
+  TDropSettings settings = ZoneDrop::settings();
   configure(settings);
-  RecordingUserPort user;
-  RecordingPropertyCheckPort property;
-  const NamingContext context{settings, user, property, fixedClock(kNow)};
-  DropDispatcher dispatcher(context);
-  dispatcher.zoneEntered(zone);
-  dispatcher.drop({QString::fromStdString(path)});
-  return user.messages + user.errors;
+  return ZoneDrop::run(zone, settings, path);
 }
 
 void writeUserFile(const std::string& folder, const std::string& name, int seed) {

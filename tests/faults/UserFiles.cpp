@@ -1,11 +1,13 @@
 #include "UserFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace UserFiles {
 
@@ -13,6 +15,43 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path) {
   throw std::runtime_error("cannot " + what + " " + path);
+}
+
+constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+void writeAt(int dirFd, const char* name, const std::string& content) {
+  const int fd = ::openat(dirFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  const bool written =
+      fd >= 0 && ::write(fd, content.data(), content.size()) == ssize_t(content.size());
+  if (fd < 0 || ::close(fd) != 0 || !written)
+    fail("write", name);
+}
+
+void removeBelow(int dirFd) {
+  std::vector<std::pair<std::string, bool>> entries;
+  const int copy = ::dup(dirFd);
+  DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
+  if (!dir) {
+    if (copy >= 0)
+      ::close(copy);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..")
+      entries.emplace_back(name, entry->d_type == DT_DIR);
+  }
+  ::closedir(dir);
+  for (const auto& [name, folder] : entries) {
+    if (folder) {
+      const int sub = ::openat(dirFd, name.c_str(), kDirFlags);
+      if (sub >= 0) {
+        removeBelow(sub);
+        ::close(sub);
+      }
+    }
+    ::unlinkat(dirFd, name.c_str(), folder ? AT_REMOVEDIR : 0);
+  }
 }
 
 } // namespace
@@ -74,6 +113,36 @@ void makeTree(const std::string& folder, int files) {
   makeLink("missing", folder + "/dangling");
   makeLink("loop", folder + "/docs/loop");
   makeLink("..", folder + "/docs/old/up");
+}
+
+void makeDeepTree(const std::string& folder, int levels, size_t nameBytes) {
+  makeFolder(folder);
+  int fd = ::open(folder.c_str(), kDirFlags);
+  if (fd < 0)
+    fail("open", folder);
+  writeAt(fd, "top.txt", contentFor(1, 100));
+  for (int level = 0; level < levels; ++level) {
+    const std::string name = std::string(nameBytes - 3, 'd') + std::to_string(100 + level);
+    const int sub =
+        ::mkdirat(fd, name.c_str(), 0755) == 0 ? ::openat(fd, name.c_str(), kDirFlags) : -1;
+    ::close(fd);
+    if (sub < 0)
+      fail("make a deep folder below", folder);
+    fd = sub;
+  }
+  writeAt(fd, "deepest.txt", contentFor(2, 100));
+  ::close(fd);
+}
+
+void removeTree(const std::string& path) {
+  const int fd = ::open(path.c_str(), kDirFlags);
+  if (fd < 0) {
+    ::unlink(path.c_str());
+    return;
+  }
+  removeBelow(fd);
+  ::close(fd);
+  ::rmdir(path.c_str());
 }
 
 } // namespace UserFiles

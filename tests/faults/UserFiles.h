@@ -21,4 +21,13 @@ void makeTree(const std::string& folder, int files);
 // Content that differs from file to file.
 std::string contentFor(int index, size_t size);
 
+// A chain of nested folders, each name nameBytes long, deep enough that the
+// path of the file at its bottom ("deepest.txt") exceeds PATH_MAX; made
+// relative to each folder's descriptor. A file "top.txt" lies in the first.
+void makeDeepTree(const std::string& folder, int levels, size_t nameBytes);
+
+// Removes the entry and everything below it, never following a link, at any
+// depth (std::filesystem::remove_all walks whole paths).
+void removeTree(const std::string& path);
+
 } // namespace UserFiles
