@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #ifndef __OPTIMIZE__
@@ -50,4 +51,26 @@ inline Timing best(const std::vector<Timing>& rounds) {
     b.cpuMs = std::min(b.cpuMs, t.cpuMs);
   }
   return b;
+}
+
+struct BestOfRounds {
+  Timing ours;
+  Timing baseline;
+};
+
+// The two sides take turns going first, so that warm caches and the machine's
+// load favour neither; each side keeps its best round.
+inline BestOfRounds alternatingRounds(int rounds, const std::function<Timing()>& ours,
+                                      const std::function<Timing()>& baseline) {
+  std::vector<Timing> o, b;
+  for (int round = 0; round < rounds; ++round) {
+    if (round % 2 == 0) {
+      o.push_back(ours());
+      b.push_back(baseline());
+    } else {
+      b.push_back(baseline());
+      o.push_back(ours());
+    }
+  }
+  return {best(o), best(b)};
 }

@@ -90,17 +90,9 @@ int main(int argc, char* argv[]) {
   const QString source = root.filePath(QStringLiteral("Data"));
   makeTree(source);
 
-  std::vector<Timing> ours, cp;
-  for (int round = 0; round < rounds; ++round) {
-    if (round % 2 == 0) {
-      ours.push_back(timeBackup(source));
-      cp.push_back(timeCp(source));
-    } else {
-      cp.push_back(timeCp(source));
-      ours.push_back(timeBackup(source));
-    }
-  }
-  const Timing o = best(ours), c = best(cp);
+  const BestOfRounds r = alternatingRounds(
+      rounds, [&] { return timeBackup(source); }, [&] { return timeCp(source); });
+  const Timing o = r.ours, c = r.baseline;
   std::printf("folder backup, %d files, best of %d rounds      wall        cpu\n",
               Folders * FilesPerFolder, rounds);
   std::printf("  FileNameTrns3 backup (FolderCopy): %8.1f ms %8.1f ms\n", o.wallMs, o.cpuMs);

@@ -95,17 +95,9 @@ int main(int argc, char* argv[]) {
   const QString path = QStringLiteral(TESSALY_SAMPLE_DOCX);
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 7;
 
-  std::vector<Timing> report, bare;
-  for (int round = 0; round < rounds; ++round) {
-    if (round % 2 == 0) {
-      report.push_back(timeReport(path));
-      bare.push_back(timeBare(QFile::encodeName(path)));
-    } else {
-      bare.push_back(timeBare(QFile::encodeName(path)));
-      report.push_back(timeReport(path));
-    }
-  }
-  const Timing r = best(report), b = best(bare);
+  const BestOfRounds measured = alternatingRounds(
+      rounds, [&] { return timeReport(path); }, [&] { return timeBare(QFile::encodeName(path)); });
+  const Timing r = measured.ours, b = measured.baseline;
   std::printf(".docx property report, %d runs, best of %d rounds         wall        cpu\n", Runs,
               rounds);
   std::printf("  report through the stand-in:             %8.1f ms %8.1f ms\n", r.wallMs, r.cpuMs);

@@ -121,17 +121,9 @@ void print(const char* name, const Timing& t) {
 
 void compare(const char* title, int rounds, const char* oursName, const std::function<void()>& ours,
              const char* bareName, const std::function<void()>& bare) {
-  std::vector<Timing> o, b;
-  for (int round = 0; round < rounds; ++round) {
-    if (round % 2 == 0) {
-      o.push_back(timed(ours));
-      b.push_back(timed(bare));
-    } else {
-      b.push_back(timed(bare));
-      o.push_back(timed(ours));
-    }
-  }
-  const Timing bo = best(o), bb = best(b);
+  const BestOfRounds r = alternatingRounds(
+      rounds, [&] { return timed(ours); }, [&] { return timed(bare); });
+  const Timing bo = r.ours, bb = r.baseline;
   std::printf("%s, best of %d rounds             wall        cpu\n", title, rounds);
   print(oursName, bo);
   print(bareName, bb);

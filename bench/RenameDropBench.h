@@ -83,37 +83,27 @@ inline Timing timeDrop(TDropSettings settings, int zone, const QString& folder, 
   return t;
 }
 
-struct BestOfRounds {
-  Timing ours;
-  Timing bare;
-};
-
-// Each round gets two fresh folders of `count` files; each side keeps its best round.
+// Each side of each round gets a fresh folder of `count` files, made before its clock starts.
 inline BestOfRounds runRounds(int count, int rounds, const NameOf& fileName,
                               const std::function<Timing(const QString&)>& timeOurs,
                               const std::function<Timing(const QString&)>& timeBare) {
-  std::vector<Timing> ours, bare;
-  for (int round = 0; round < rounds; ++round) {
-    QTemporaryDir root;
-    const QString a = makeFolder(root.path(), QStringLiteral("ours"), count, fileName);
-    const QString b = makeFolder(root.path(), QStringLiteral("bare"), count, fileName);
-    if (round % 2 == 0) {
-      ours.push_back(timeOurs(a));
-      bare.push_back(timeBare(b));
-    } else {
-      bare.push_back(timeBare(b));
-      ours.push_back(timeOurs(a));
-    }
-  }
-  return {best(ours), best(bare)};
+  const auto onFreshFolder = [&](const std::function<Timing(const QString&)>& timeSide) {
+    return [&, timeSide] {
+      QTemporaryDir root;
+      return timeSide(makeFolder(root.path(), QStringLiteral("files"), count, fileName));
+    };
+  };
+  return alternatingRounds(rounds, onFreshFolder(timeOurs), onFreshFolder(timeBare));
 }
 
 inline void printRatio(const char* title, const char* ourLabel, const BestOfRounds& r) {
   std::printf("%-48s wall        cpu\n", title);
   std::printf("  %-38s %8.1f ms %8.1f ms\n", ourLabel, r.ours.wallMs, r.ours.cpuMs);
-  std::printf("  %-38s %8.1f ms %8.1f ms\n", "bare renameat2 loop:", r.bare.wallMs, r.bare.cpuMs);
-  std::printf("  %-38s %8.2fx  %8.2fx\n", "ratio (goal <= 1.30x):", r.ours.wallMs / r.bare.wallMs,
-              r.ours.cpuMs / r.bare.cpuMs);
+  std::printf("  %-38s %8.1f ms %8.1f ms\n", "bare renameat2 loop:", r.baseline.wallMs,
+              r.baseline.cpuMs);
+  std::printf("  %-38s %8.2fx  %8.2fx\n",
+              "ratio (goal <= 1.30x):", r.ours.wallMs / r.baseline.wallMs,
+              r.ours.cpuMs / r.baseline.cpuMs);
 }
 
 // A whole benchmark run: the file count and the rounds come from the command

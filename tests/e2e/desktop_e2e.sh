@@ -6,63 +6,13 @@
 # Usage: desktop_e2e.sh TESSALY [SCREENSHOT_FOLDER]
 set -uo pipefail
 app="$1"
-work="$(mktemp -d)"
-shots="${2:-$work/shots}"
-mkdir -p "$shots"
-pids=()
-
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-step() { echo "--- $*"; }
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+source "$(dirname "$0")/x-session.sh"
+start_session "${2:-}"
 # The program tells where it draws its tool buttons.
 export TESSALY_PROBE_PLACES=1
-unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$work/files"
-chmod 700 "$XDG_RUNTIME_DIR"
-data="$XDG_CONFIG_HOME/Orvanti/Brisken(x64)"
-mkdir -p "$data"
-ini="$data/tessaly.ini"
+mkdir -p "$work/files"
 settingsTitle='ファイル名／ヘッダー・フッター処理'
 
-# Waits for a visible window whose name matches, prints its id.
-wait_window() {
-  for _ in $(seq 100); do
-    local id
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Clicks at a point given relative to a window's top-left corner.
 click_in() {
   local x y

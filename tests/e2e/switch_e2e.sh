@@ -6,39 +6,12 @@
 # Usage: switch_e2e.sh TESSALY [SCREENSHOT_FOLDER]
 set -uo pipefail
 app="$1"
-work="$(mktemp -d)"
-shots="${2:-$work/shots}"
-mkdir -p "$shots"
-pids=()
-
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  for p in $(running); do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-step() { echo "--- $*"; }
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+source "$(dirname "$0")/x-session.sh"
+stop_programs() { for p in $(running); do kill "$p" 2>/dev/null; done; }
+start_session "${2:-}"
 export XDG_CONFIG_DIRS="$work/xdg"
-unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT
-mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-data="$XDG_CONFIG_HOME/Orvanti/Brisken(x64)"
-mkdir -p "$data"
 # The initial settings that come with the program: headers in the lists.
 cp "$(dirname "$app")/Config/"* "$data/"
-ini="$data/tessaly.ini"
 store="$XDG_CONFIG_HOME/Orvanti/Locales.json"
 japanese='ファイル名／ヘッダー・フッター処理'
 english='File Name / Header and Footer Processing'
@@ -50,22 +23,6 @@ running() {
     { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" &&
       echo "$p"
   done
-}
-wait_window() { # a visible window whose name matches; prints its id
-  for _ in $(seq "${2:-150}"); do
-    local id
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_exit() { # a process id, and tenths of a second to wait
-  for _ in $(seq "${2:-150}"); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
 }
 visible_count() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
 # Opens the File menu with a click on the menu bar, which runs along the top
