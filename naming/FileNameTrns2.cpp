@@ -67,9 +67,9 @@ Outcome renameItem(const TDropSettings& s, const FolderCheck& isFolder, const QS
     return Outcome::Quiet;
   if (!s.FOver_Flg || !FileActions::copyReplace(from, to))
     return Outcome::Failed;
-  // Completes a replacing rename; the content already stands under the new name.
-  FileActions::removeFile(from);
-  return Outcome::Done;
+  // Completes a replacing rename; the content already stands under the new
+  // name. A dropped file that stays is a rename not done: the user is told.
+  return FileActions::removeFile(from) ? Outcome::Done : Outcome::Failed;
 }
 
 } // namespace
