@@ -1,6 +1,7 @@
 #include "TFDropFrm.h"
 
 #include "DropZone.h"
+#include "DroppedUrls.h"
 #include "PanelDropPort.h"
 #include "PanelPlacement.h"
 #include "PanelStore.h"
@@ -13,9 +14,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRegion>
-#include <QSysInfo>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -26,46 +25,17 @@ constexpr int kContainerTop = 2;
 constexpr int kContainerRight = 4;
 constexpr int kContainerBottom = 3;
 
-// A file URL may name its machine; another machine's file would otherwise
-// read as the local path "//host/...".
-bool isOnThisMachine(const QUrl& url) {
-  const QString host = url.host();
-  return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-         host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
-}
-
-// Local files only; a folder URL's trailing slash would leave an empty name.
-QStringList localPaths(const QMimeData* mime) {
-  QStringList paths;
-  if (!mime || !mime->hasUrls())
-    return paths;
-  for (const QUrl& url : mime->urls()) {
-    if (!url.isLocalFile() || !isOnThisMachine(url))
-      continue;
-    QString path = url.path();
-    // A relative path would name a file of the program's working folder; the
-    // system would cut a name short at a NUL: either way another file.
-    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(u'\0')))
-      continue;
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-      path.chop(1);
-    if (!path.isEmpty())
-      paths << path;
-  }
-  return paths;
-}
-
-// The local paths of a drag that can be taken as a copy, the event accepted
+// The local files of a drag that can be taken as a copy, the event accepted
 // when there are any: a move would let some drag sources delete what was dropped.
-QStringList acceptedPaths(QDropEvent* event) {
+DroppedUrls acceptedUrls(QDropEvent* event) {
   if (!(event->possibleActions() & Qt::CopyAction))
     return {};
-  QStringList paths = localPaths(event->mimeData());
-  if (!paths.isEmpty()) {
+  DroppedUrls dropped = DroppedUrls::of(event->mimeData());
+  if (!dropped.isEmpty()) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
   }
-  return paths;
+  return dropped;
 }
 
 } // namespace
@@ -360,7 +330,7 @@ void TFDropFrm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TFDropFrm::dragMoveEvent(QDragMoveEvent* event) {
-  if (acceptedPaths(event).isEmpty())
+  if (acceptedUrls(event).isEmpty())
     event->ignore();
   else
     hoverAt(event->position().toPoint());
@@ -380,8 +350,8 @@ void TFDropFrm::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void TFDropFrm::dropEvent(QDropEvent* event) {
-  const QStringList paths = acceptedPaths(event);
-  if (paths.isEmpty()) {
+  const DroppedUrls dropped = acceptedUrls(event);
+  if (dropped.isEmpty()) {
     event->ignore();
     return;
   }
@@ -391,11 +361,15 @@ void TFDropFrm::dropEvent(QDropEvent* event) {
   if (hovered_ > 0)
     zone(hovered_)->setColor(zoneColor(hovered_));
   hovered_ = -1;
+  if (!dropped.undecodable.isEmpty())
+    deps_.user.errorMessage(dropped.undecodableMessage(deps_.settings.LangNum));
+  if (dropped.paths.isEmpty())
+    return;
   if (busy_) {
-    pending_.append({target, paths});
+    pending_.append({target, dropped.paths});
     return;
   }
-  runDrops({target, paths});
+  runDrops({target, dropped.paths});
 }
 
 void TFDropFrm::runDrops(PendingDrop first) {

@@ -81,10 +81,11 @@ Outcome renameItem(const NamingContext& ctx, const FolderCheck& isFolder, const 
   bool replaced = false;
   if (!ctx.settings.FOver_Flg || !FileActions::copyReplace(from, to, replaced))
     return Outcome::Failed;
-  // Completes a replacing rename; the content already stands under the new name.
+  // Completes a replacing rename; the content already stands under the new
+  // name. A dropped file that stays is a rename not done: the user is told.
   const bool removed = FileActions::removeFile(from).ok();
   reportReplacingRename(ctx, from, to, replaced, removed);
-  return Outcome::Done;
+  return removed ? Outcome::Done : Outcome::Failed;
 }
 
 } // namespace

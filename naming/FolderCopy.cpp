@@ -24,8 +24,11 @@ FolderCopy::Outcome FolderCopy::run(const QString& source, const QString& target
 
 void FolderCopy::copyFolder(const QString& source, const QString& target) {
   QList<FileActions::FolderEntry> entries;
-  if (!FileActions::listFolder(source, entries))
+  // A folder that cannot be read would be missing from the backup unnoticed.
+  if (!FileActions::listFolder(source, entries)) {
+    stopOnCopyFailure();
     return;
+  }
   bool targetMade = false;
   for (const FileActions::FolderEntry& entry : std::as_const(entries)) {
     if (entry.name.isEmpty()) {
@@ -47,8 +50,11 @@ void FolderCopy::copySubfolder(const QString& source, const QString& target) {
     stopAtLimit();
     return;
   }
-  // A folder that cannot be made shows up as the copy failure of its files.
-  FileActions::createFolders(target);
+  // Also an empty folder belongs to the backup.
+  if (!FileActions::createFolders(target)) {
+    stopOnCopyFailure();
+    return;
+  }
   copyFolder(withSlash(source), withSlash(target));
   if (!stopped_)
     ctx_.user.pumpEvents();

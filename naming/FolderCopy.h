@@ -8,7 +8,8 @@
 // The copy of a folder backup: the content of a folder tree, counted file by
 // file against the limit 10 x S_Mag (read afresh at every test). Symbolic
 // links are copied as links and never followed; files are never replaced.
-// A copy stops at the first file that cannot be copied, when the count goes
+// A copy stops at the first file or folder that cannot be read or copied
+// (the user is told), when the count goes
 // over the limit (the file that did so is already copied), or when the user
 // asks through the progress report; the partial tree is left to the caller.
 class FolderCopy {
@@ -19,7 +20,7 @@ public:
       : ctx_(ctx) {}
 
   // The target folder is normally made by the caller; it is made again when
-  // missing. A source that cannot be listed copies nothing and is no stop.
+  // missing.
   Outcome run(const QString& source, const QString& target);
 
 private:

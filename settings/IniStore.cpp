@@ -127,20 +127,27 @@ void IniStore::readColors(const IniFile& ini) {
 StoreResult IniStore::saveAtClose() {
   if (!s_.common_ConfigFlg)
     return StoreResult::success();
-  const StoreResult result = writeRecord(ListIndexes::Include);
-  // Each list is a file of its own: one that fails does not hold up the others.
-  ListFiles::save(s_, ListFiles::List::Header);
-  ListFiles::save(s_, ListFiles::List::SpecialDeletion);
-  ListFiles::save(s_, ListFiles::List::FooterAddition);
-  return result;
+  return withLists(
+      writeRecord(ListIndexes::Include),
+      {ListFiles::List::Header, ListFiles::List::SpecialDeletion, ListFiles::List::FooterAddition});
 }
 
 StoreResult IniStore::saveAtHide() {
   if (!s_.ModeChgFlg)
     return StoreResult::success();
-  const StoreResult result = writeRecord(ListIndexes::Skip);
-  ListFiles::save(s_, ListFiles::List::Header);
-  ListFiles::save(s_, ListFiles::List::SpecialDeletion);
+  return withLists(writeRecord(ListIndexes::Skip),
+                   {ListFiles::List::Header, ListFiles::List::SpecialDeletion});
+}
+
+// Each list is a file of its own: one that fails does not hold up the
+// others, and the first failure reaches the user, as the ini file's does.
+StoreResult IniStore::withLists(StoreResult result,
+                                std::initializer_list<ListFiles::List> lists) const {
+  for (const ListFiles::List list : lists) {
+    const StoreResult saved = ListFiles::save(s_, list);
+    if (result && !saved)
+      result = saved;
+  }
   return result;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "IniFile.h"
+#include "ListFiles.h"
 #include "StoreResult.h"
 #include "TDropSettings.h"
 
+#include <initializer_list>
 #include <optional>
 
 // Loads the settings record from the ini file at IniFilePath and writes it
@@ -22,10 +24,11 @@ public:
   void load(std::optional<int> languageChoice = std::nullopt);
 
   // Full record and the three lists; only while common_ConfigFlg is set.
-  // A list that cannot be written is skipped; the result is the ini file's.
+  // A file that cannot be written does not stop the others; the result is
+  // the first failure.
   StoreResult saveAtClose();
   // After an edit (ModeChgFlg): the record without the two list indexes,
-  // the header list and the special-deletion list.
+  // the header list and the special-deletion list, as saveAtClose.
   StoreResult saveAtHide();
   // One window-mode flag of section "Window", at once.
   StoreResult saveWindowFlag(WindowFlag flag);
@@ -38,6 +41,7 @@ private:
   void readColors(const IniFile& ini);
 
   enum class ListIndexes { Include, Skip };
+  StoreResult withLists(StoreResult result, std::initializer_list<ListFiles::List> lists) const;
   StoreResult writeRecord(ListIndexes indexes);
   void writeWindow(IniFile& ini) const;
   void writeCondition(IniFile& ini, ListIndexes indexes) const;

@@ -5,6 +5,30 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <optional>
+
+namespace {
+
+// The arguments as the system gave them. Names on disk are UTF-8 bytes; an
+// argument that is not valid UTF-8 has no faithful QString (Qt would put
+// replacement characters in, naming another file), so it is refused.
+std::optional<QStringList> utf8Arguments(int argc, char* argv[], QString& error) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArrayView bytes(argv[i]);
+    if (!bytes.isValidUtf8()) {
+      error = QStringLiteral("argument %1 is not valid UTF-8 (%2); such names are left alone")
+                  .arg(i)
+                  .arg(QString::fromLatin1(bytes.toByteArray().toPercentEncoding("/")));
+      return std::nullopt;
+    }
+    arguments << QString::fromUtf8(bytes);
+  }
+  return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QTextStream out(stdout);
@@ -13,7 +37,8 @@ int main(int argc, char* argv[]) {
   if (const auto status = FileManagerCommand::runIfAsked(app.arguments().mid(1), out, err))
     return *status;
   QString error;
-  const auto options = CliOptions::parse(app.arguments().mid(1), error);
+  const auto arguments = utf8Arguments(argc, argv, error);
+  const auto options = arguments ? CliOptions::parse(*arguments, error) : std::nullopt;
   if (!options) {
     err << "tessaly-cli: " << error << '\n' << "Try 'tessaly-cli --help'.\n";
     return 2;

@@ -2,15 +2,23 @@
 
 #include "FormatError.h"
 
+#include <optional>
+
 namespace {
 
-thread_local QXmlStreamReader sharedParser;
+thread_local std::optional<QXmlStreamReader> sharedParser;
 thread_local bool parserInUse = false;
+
+QXmlStreamReader& parser() {
+  if (!sharedParser)
+    sharedParser.emplace();
+  return *sharedParser;
+}
 
 } // namespace
 
 PartXmlReader::PartXmlReader(const QByteArray& xml)
-    : xml_(sharedParser) {
+    : xml_(parser()) {
   Q_ASSERT(!parserInUse);
   parserInUse = true;
   xml_.clear();
@@ -18,7 +26,13 @@ PartXmlReader::PartXmlReader(const QByteArray& xml)
 }
 
 PartXmlReader::~PartXmlReader() {
-  xml_.clear();
+  // Qt's parser keeps the namespace declarations of elements still open
+  // through clear(): a part not read cleanly to its end would make the
+  // shared parser grow for good, so it is replaced instead.
+  if (xml_.hasError() || !xml_.atEnd())
+    sharedParser.reset();
+  else
+    xml_.clear();
   parserInUse = false;
 }
 

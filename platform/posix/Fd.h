@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemCalls.h"
+
 #include <unistd.h>
 
 #include <utility>
@@ -36,7 +38,7 @@ public:
   // Closes now and reports the error of close() itself (a delayed write
   // failure on some file systems shows up only here).
   int close() {
-    const int rc = fd_ >= 0 ? ::close(fd_) : 0;
+    const int rc = fd_ >= 0 ? sys::close(fd_) : 0;
     fd_ = -1;
     return rc;
   }

@@ -1,5 +1,6 @@
 #include "OfficeProcesses.h"
 #include "PdfWriter.h"
+#include "RawProcess.h"
 #include "TempDir.h"
 
 #include <QDirIterator>
@@ -7,6 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -395,6 +399,28 @@ TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
               QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("a.txt")});
   EXPECT_EQ(missingConfig.status, 2);
   EXPECT_TRUE(work.exists(QStringLiteral("a.txt")));
+}
+
+TEST_F(CliRun, AnArgumentThatIsNotUtf8IsRefusedAndNoFileIsTouched) {
+  writeIni("HDCmbBx1=1\n");
+  work.write(QStringLiteral("a.txt"));
+  // Read as UTF-8 with a replacement character, this name would match a file
+  // that is really there.
+  work.write(QStringLiteral("b\uFFFD.txt"));
+  const std::string undecodable = "b\xFF.txt";
+  const int fd = ::open((work.path().toStdString() + '/' + undecodable).c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const QStringList before = work.entries();
+
+  const RawRun run = RawRun::of(
+      TESSALY_CLI, {"--config", config.path().toStdString(), "--zone", "1", "a.txt", undecodable},
+      work.path().toStdString());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("argument 6 is not valid UTF-8 (b%FF.txt)"), std::string::npos) << run.err;
+  EXPECT_EQ(work.entries(), before);
+  ::unlink((work.path().toStdString() + '/' + undecodable).c_str());
 }
 
 // The Office documents of tests/data/office, written by a real office, in

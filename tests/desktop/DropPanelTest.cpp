@@ -202,19 +202,40 @@ TEST_F(DropPanelTest, DropsOnlyLocalFilesAsACopyInTheirOrder) {
   EXPECT_FALSE(drag(panel, QEvent::DragEnter, at, remote.get()));
 
   drops.events.clear();
-  // A file URL naming another machine, or a name that no file system can hold,
-  // must not be read as some other local path.
+  // A file URL naming another machine, a name that no file system can hold,
+  // or one that is not UTF-8 must not be read as some other local path.
   std::unique_ptr<QMimeData> mixed(
       urls({QStringLiteral("/tmp/b.txt"), QStringLiteral("https://example.org/x"),
             QStringLiteral("/tmp/folder/"), QStringLiteral("file://elsewhere.example/tmp/c.txt"),
             QStringLiteral("file://localhost/tmp/d.txt"), QStringLiteral("file:///tmp/e%00/f.txt"),
-            QStringLiteral("file:g.txt"), QStringLiteral("/tmp/a.txt")}));
+            QStringLiteral("file:g.txt"), QStringLiteral("file:///tmp/h%FF.txt"),
+            QStringLiteral("file:///tmp/%E7%A7%98%20i.txt"), QStringLiteral("/tmp/a.txt")}));
   ASSERT_TRUE(drag(panel, QEvent::DragEnter, at, mixed.get()));
   ASSERT_TRUE(drag(panel, QEvent::Drop, at, mixed.get()));
   EXPECT_EQ(drops.events,
             QStringList({QStringLiteral("enter 1"),
-                         QStringLiteral("drop /tmp/b.txt|/tmp/folder|/tmp/d.txt|/tmp/a.txt")}));
+                         QStringLiteral("drop /tmp/b.txt|/tmp/folder|/tmp/d.txt|/tmp/秘 i.txt|"
+                                        "/tmp/a.txt")}));
   EXPECT_EQ(panel->zone(1)->color(), QColor(226, 240, 208));
+  // The name that is not UTF-8 is named to the user as its bytes.
+  EXPECT_EQ(user.errors,
+            QStringList{QStringLiteral("名前が UTF-8 ではないため、次の項目は処理しませんでした。"
+                                       "\r\n/tmp/h%FF.txt")});
+}
+
+TEST_F(DropPanelTest, ADropOfNamesThatAreNotUtf8IsTakenOnlyToTellTheUser) {
+  enable({1});
+  settings.LangNum = 1;
+  TFDropFrm* panel = shownPanel();
+  const QPoint at = centreOf(panel, 1);
+  std::unique_ptr<QMimeData> mime(
+      urls({QStringLiteral("file:///tmp/a%FE.txt"), QStringLiteral("file:///tmp/%C3%28/b")}));
+  ASSERT_TRUE(drag(panel, QEvent::DragEnter, at, mime.get()));
+  ASSERT_TRUE(drag(panel, QEvent::Drop, at, mime.get()));
+  EXPECT_EQ(drops.events, (QStringList{QStringLiteral("reset"), QStringLiteral("enter 1")}));
+  EXPECT_EQ(user.errors,
+            QStringList{QStringLiteral("These items were left alone: their names are not valid "
+                                       "UTF-8.\r\n/tmp/a%FE.txt\r\n/tmp/%C3%28/b")});
 }
 
 TEST_F(DropPanelTest, ADropArrivingDuringALongOneWaitsForItWithItsOwnZone) {

@@ -6,6 +6,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${TESSALY_BUILD_DIR:-$root/build}"
 cmake --build "$build" --target write_reader_samples write_office_samples
 "$build/tests/inspect/write_reader_samples" "$root/tests/fuzz/corpus"
-cp "$root/tests/data/ole/office-summary.doc" "$root/tests/fuzz/corpus/compound_file/"
+cp "$root/tests/data/ole/office-summary.doc" "$root"/tests/data/office/{sample.doc,sample.xls,properties.xls} \
+  "$root/tests/fuzz/corpus/compound_file/"
 "$build/tests/inspect/write_office_samples" "$root/tests/fuzz/corpus" "$root/tests/data/office"
 cp "$root"/tests/data/office/sample.* "$root/tests/fuzz/corpus/office_package/"

@@ -1,12 +1,31 @@
 #include "FormatError.h"
 #include "ZipWriter.h"
+#include "office/ContentTypes.h"
 #include "office/CorePropertiesXml.h"
+#include "office/OfficeProperties.h"
 #include "office/PartName.h"
 #include "office/ZipArchive.h"
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Bytes the heap holds for the program now.
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd; // large blocks are mapped apart
+
+#endif
+}
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +93,35 @@ TEST(OfficePartsTest, AnEntryIsReadWholeUpToTheCapAndNotBeyond) {
   EXPECT_EQ(zip.read(u"stored.xml"_s), QByteArray("plain"));
   EXPECT_FALSE(zip.read(u"missing.xml"_s));
   EXPECT_THROW(zip.read(u"over.xml"_s), FormatError);
+}
+
+// A reader that leaves a part early (damaged, or with its answer found) must
+// not leave anything behind in the parser the parts share.
+TEST(OfficePartsTest, PartsLeftHalfReadLeaveNothingBehind) {
+  const QByteArray ns = R"(xmlns="http://schemas.openxmlformats.org/package/2006/content-types" )"
+                        R"(xmlns:dc="http://purl.org/dc/elements/1.1/")";
+  const QByteArray truncated = "<cp:coreProperties " + ns + "><dc:title>T</dc:title><dc:sub";
+  const QByteArray types = "<Types " + ns +
+                           R"(><Override PartName="/docProps/core.xml" ContentType="c"/>)"
+                           R"(<Default Extension="xml" ContentType="x"/></Types>)";
+  const auto readBoth = [&] {
+    OfficeProperties properties;
+    bool refused = false;
+    try {
+      readCoreProperties(truncated, properties);
+    } catch (const FormatError&) {
+      refused = true;
+    }
+    return refused && packageContentType(types, u"docProps/core.xml"_s) == u"c"_s;
+  };
+  ASSERT_TRUE(readBoth());
+  for (int i = 0; i < 100; ++i)
+    readBoth();
+  const size_t before = heapInUse();
+  for (int i = 0; i < 20000; ++i)
+    readBoth();
+  // Each read used to keep a few hundred bytes: megabytes by now.
+  EXPECT_LT(heapInUse(), before + 256 * 1024);
 }
 
 TEST(OfficePartsTest, ArchivesThatAreNoneAreRefused) {

@@ -1,5 +1,6 @@
 #include "FileNameTrns2.h"
 #include "FooterFixture.h"
+#include "ImmutableFlag.h"
 
 namespace {
 
@@ -142,6 +143,23 @@ TEST_F(FileNameTrns2Test, PropertyCheckFollowsEverySuccessOnAFile) {
   settings.FPrpty_Flg = false;
   FileNameTrns2(ctx, 7, 6, tmp.write(QStringLiteral("f_231215.docx")));
   EXPECT_EQ(property.checks.size(), 3);
+}
+
+TEST_F(FileNameTrns2Test, ADroppedFileThatStaysAfterAReplacingRenameIsReported) {
+  settings.FOver_Flg = true;
+  settings.FPrpty_Flg = true;
+  tmp.write(QStringLiteral("report.docx"), "T");
+  const QString dropped = tmp.write(QStringLiteral("report_231215.docx"), "D");
+  // The content can be copied over the name in use, but the dropped file
+  // cannot be removed afterwards.
+  ASSERT_TRUE(setImmutable(dropped, true))
+      << "needs the immutable flag: root, on a file system that has it (ext4, xfs, btrfs)";
+  FileNameTrns2(ctx, 7, 6, dropped);
+  setImmutable(dropped, false);
+  EXPECT_EQ(listing(),
+            (QStringList{QStringLiteral("report.docx:D"), QStringLiteral("report_231215.docx:D")}));
+  EXPECT_EQ(user.messages, QStringList{DeleteFailedJa});
+  EXPECT_TRUE(property.checks.isEmpty());
 }
 
 TEST_F(FileNameTrns2Test, MessageInEnglish) {

@@ -1,6 +1,7 @@
 #include "FileNameTrns3.h"
 #include "FileSizeLimit.h"
 #include "FooterFixture.h"
+#include "ImmutableFlag.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -155,19 +156,6 @@ TEST_F(FolderCopyTest, SymbolicLinksAreCopiedAsLinksAndNeverFollowed) {
   EXPECT_EQ(outside.read(QStringLiteral("keep.txt")), "K");
   EXPECT_EQ(tmp.read(QStringLiteral("Data/a.txt")), "A");
   EXPECT_EQ(listing(QStringLiteral("Data_bak")).size(), 5);
-}
-
-// Sets or clears the immutable flag, which even root cannot delete past.
-bool setImmutable(const QString& path, bool on) {
-  const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return done;
 }
 
 TEST_F(FolderCopyTest, PartialBackupThatCannotBeDeletedIsReported) {

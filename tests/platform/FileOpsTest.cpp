@@ -492,10 +492,15 @@ TEST_F(FileOpsTest, WriteFileAtomicReplacesWholeAndKeepsModeAndLinks) {
   EXPECT_TRUE(fs::is_symlink(at("via-link")));
   EXPECT_EQ(read("tessaly.ini"), "through the link");
 
+  // A link that leads nowhere stays a link: no file takes its place.
+  fs::create_symlink("gone/tessaly.ini", at("dangling"));
+  EXPECT_EQ(writeFileAtomic(at("dangling"), "x").error, std::errc::no_such_file_or_directory);
+  EXPECT_TRUE(fs::is_symlink(at("dangling")));
+
   EXPECT_FALSE(writeFileAtomic(at("missing/x.ini"), "x").ok());
   fs::create_directory(at("folder"));
   EXPECT_EQ(writeFileAtomic(at("folder"), "x").error, std::errc::is_a_directory);
-  EXPECT_EQ(names(), (Names{"folder", "tessaly.ini", "via-link"}));
+  EXPECT_EQ(names(), (Names{"dangling", "folder", "tessaly.ini", "via-link"}));
 }
 
 TEST_F(FileOpsTest, WriteFileAtomicLeavesAReadOnlyFileAlone) {

@@ -240,6 +240,23 @@ TEST_F(IniStoreTest, HideSavesAfterAnEditWithoutListIndexesAndFooterList) {
   EXPECT_EQ(dir.read(FtrBk), Bom + QByteArray("_x\r\n"));
 }
 
+TEST_F(IniStoreTest, AListThatCannotBeSavedIsReportedAndHoldsUpNothing) {
+  load();
+  s.common_ConfigFlg = true;
+  s.ModeChgFlg = true;
+  s.HdrList = {QStringLiteral("（なし）")};
+  s.FtrList = {QStringLiteral("a")};
+  s.Left = 9;
+  dir.mkdir(Hdr); // where the header list would go
+  for (const auto save : {&IniStore::saveAtHide, &IniStore::saveAtClose}) {
+    const StoreResult result = (IniStore(s).*save)();
+    EXPECT_EQ(result.filePath, dir.file(Hdr));
+    EXPECT_EQ(result.error, std::errc::is_a_directory);
+    EXPECT_EQ(value("Window", "Left"), QStringLiteral("9"));
+    EXPECT_EQ(dir.read(Ftr), Bom + QByteArray("a\r\n"));
+  }
+}
+
 TEST_F(IniStoreTest, CloseUnderTakenOverCommonConfigurationWritesNothing) {
   load();
   s.common_ConfigFlg = false;

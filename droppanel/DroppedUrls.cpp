@@ -1,0 +1,54 @@
+#include "DroppedUrls.h"
+
+#include "BilingualText.h"
+
+#include <QMimeData>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace {
+
+constexpr BilingualText kUndecodable{
+    u"名前が UTF-8 ではないため、次の項目は処理しませんでした。\r\n%1",
+    u"These items were left alone: their names are not valid UTF-8.\r\n%1"};
+
+// A file URL may name its machine; another machine's file would otherwise
+// read as the local path "//host/...".
+bool isOnThisMachine(const QUrl& url) {
+  const QString host = url.host();
+  return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+         host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+DroppedUrls DroppedUrls::of(const QMimeData* mime) {
+  DroppedUrls dropped;
+  if (!mime || !mime->hasUrls())
+    return dropped;
+  for (const QUrl& url : mime->urls()) {
+    if (!url.isLocalFile() || !isOnThisMachine(url))
+      continue;
+    // QUrl::path() would read such bytes as replacement characters.
+    const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+    const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
+    if (!QByteArrayView(bytes).isValidUtf8()) {
+      dropped.undecodable << QString::fromLatin1(encoded);
+      continue;
+    }
+    QString path = QString::fromUtf8(bytes);
+    // A relative path would name a file of the program's working folder; the
+    // system would cut a name short at a NUL: either way another file.
+    if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(u'\0')))
+      continue;
+    // A folder URL's trailing slash would leave an empty name.
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+      path.chop(1);
+    dropped.paths << path;
+  }
+  return dropped;
+}
+
+QString DroppedUrls::undecodableMessage(int langNum) const {
+  return kUndecodable.in(langNum).arg(undecodable.join(QStringLiteral("\r\n")));
+}

@@ -1,0 +1,91 @@
+#include "OwnFiles.h"
+
+#include "LastError.h"
+#include "SystemCalls.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <random>
+#include <string>
+
+namespace platform::posix {
+
+namespace {
+
+std::string randomSuffix() {
+  static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 engine{std::random_device{}()};
+  std::uniform_int_distribution<size_t> pick(0, sizeof(kChars) - 2);
+  std::string suffix(12, ' ');
+  for (char& c : suffix)
+    c = kChars[pick(engine)];
+  return suffix;
+}
+
+} // namespace
+
+fs::path folderOf(PathRef path) {
+  fs::path parent = fs::path(path.c_str()).parent_path();
+  return parent.empty() ? fs::path(".") : parent;
+}
+
+fs::path temporaryName(PathRef folder) {
+  return fs::path(folder.c_str()) / (".tessaly-" + randomSuffix());
+}
+
+Result createdAs(int fd, Created& made) {
+  struct stat st {};
+  if (sys::fstat(fd, &st) != 0)
+    return lastError();
+  made = {st.st_dev, st.st_ino, st.st_mode};
+  return {};
+}
+
+Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made, Created& own) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path candidate = temporaryName(folder);
+    fd = Fd(
+        sys::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+    if (fd.valid()) {
+      if (Result r = createdAs(fd.get(), own); !r) {
+        fd.reset();
+        sys::unlink(candidate.c_str());
+        return r;
+      }
+      made = candidate;
+      return {};
+    }
+    if (errno != EEXIST)
+      return lastError();
+  }
+  return Result::fromErrno(EEXIST);
+}
+
+void removeOwn(PathRef path, Created own) {
+  struct stat st {};
+  if (sys::lstat(path.c_str(), &st) == 0 && st.st_dev == own.dev && st.st_ino == own.ino)
+    sys::unlink(path.c_str());
+}
+
+Result writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = sys::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return lastError();
+    }
+    data += n;
+    size -= size_t(n);
+  }
+  return {};
+}
+
+void syncFolder(PathRef folder) {
+  Fd fd(sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid() && sys::fsync(fd.get()) != 0) {
+  }
+}
+
+} // namespace platform::posix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Fd.h"
+#include "FileOps.h"
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+// The files the file services make themselves: hidden temporary files beside
+// their target, and what is needed to remove only those.
+namespace platform::posix {
+
+fs::path folderOf(PathRef path);
+// A fresh hidden name in the folder.
+fs::path temporaryName(PathRef folder);
+
+// A file we created: who it is, so that only it is ever removed, and the
+// mode the system gave it.
+struct Created {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  mode_t mode = 0;
+};
+Result createdAs(int fd, Created& made);
+
+// Creates a new file under a fresh name in the folder; never opens an
+// existing one. A file that cannot tell who it is could not be removed
+// safely later: it is removed at once, and the creation fails.
+Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made, Created& own);
+// Removes the entry at the path only while it still is the file we made.
+void removeOwn(PathRef path, Created own);
+
+Result writeAll(int fd, const char* data, size_t size);
+// Flushes the folder so that a new name in it lasts; a failure there
+// changes nothing.
+void syncFolder(PathRef folder);
+
+} // namespace platform::posix

@@ -1,0 +1,23 @@
+# Fails when a program carries a symbol of the fault switch. The test
+# binary given as CONTROL must carry them, or the check could not fail.
+function(fault_symbols binary out)
+  execute_process(COMMAND ${NM} -C ${binary} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NM} could not read ${binary}")
+  endif()
+  string(REGEX MATCHALL "platform::faults::[A-Za-z_]+" found "${symbols}")
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+fault_symbols(${CONTROL} control)
+if(NOT control)
+  message(FATAL_ERROR "the control ${CONTROL} shows no fault switch symbol: the check sees nothing")
+endif()
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+foreach(program IN LISTS programs)
+  fault_symbols(${program} found)
+  if(found)
+    list(REMOVE_DUPLICATES found)
+    message(FATAL_ERROR "${program} carries the fault switch: ${found}")
+  endif()
+endforeach()

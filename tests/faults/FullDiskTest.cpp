@@ -1,0 +1,48 @@
+// The renaming zones and the settings save on a real file system that is
+// full: a tmpfs of the test's own. Every operation that needs room leaves
+// the folder as it was and says so; a rename still works.
+#include "LimitScenarios.h"
+#include "MountNamespace.h"
+#include "SmallFileSystem.h"
+#include "TestMimeTypes.h"
+#include "WorkFolder.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs in the child that owns the mount; answers what went wrong, if anything.
+std::string onAFullDisk(const LimitScenario& scenario) {
+  WorkFolder mountPoint;
+  SmallFileSystem disk(mountPoint.path(), 512 * 1024);
+  if (!disk.refused().empty())
+    return disk.refused();
+  const std::string folder = mountPoint / "work";
+  if (::mkdir(folder.c_str(), 0755) != 0)
+    return "cannot make a folder on the small file system";
+  scenario.prepare(folder);
+  if (disk.fill() == 0)
+    return "the file system had no room left for the filler";
+  const TreeSnapshot before = TreeSnapshot::of(folder);
+  const QStringList told = scenario.act(folder);
+  const ::testing::AssertionResult whole =
+      leftWhole(scenario, before, TreeSnapshot::of(folder), told);
+  return whole ? std::string() : whole.message();
+}
+
+TEST(FullDiskTest, EveryOperationOnAFullFileSystemLeavesTheFilesWhole) {
+  registerTestMimeTypes();
+  for (const LimitScenario& scenario : limitScenarios()) {
+    SCOPED_TRACE(scenario.name);
+    const MountNamespace::Outcome outcome =
+        MountNamespace::run([&scenario] { return onAFullDisk(scenario); });
+    if (!outcome.ran)
+      GTEST_SKIP() << "the machine gives this process no mount namespace of its own ("
+                   << outcome.why << "); WriteLimitsTest covers the file size limit instead";
+    EXPECT_EQ(outcome.answer, "");
+  }
+}
+
+} // namespace
