@@ -1,10 +1,13 @@
 #include "AppIcon.h"
 #include "BundleProbe.h"
 #include "DataFolders.h"
+#include "DropJournal.h"
 #include "FirstPaintProbe.h"
 #include "GuiUserPort.h"
 #include "IniAppStore.h"
 #include "IniPanelStore.h"
+#include "JournalLocation.h"
+#include "JournalTexts.h"
 #include "LanguageChoice.h"
 #include "LaunchArguments.h"
 #include "MenuServices.h"
@@ -73,6 +76,12 @@ int main(int argc, char* argv[]) {
   IniPanelStore iniPanelStore(settings);
   PanelStoreGate panelStore(iniPanelStore, settings);
   GuiUserPort user(settings);
+  // Shown once the drop that met the journal's failure is over.
+  DropJournal journal(JournalLocation::file(), DropSource::Panel,
+                      [&user, &settings](const QString& detail) {
+                        const QString text = JournalTexts::warning(detail, settings.LangNum);
+                        QTimer::singleShot(0, qApp, [&user, text] { user.warningMessage(text); });
+                      });
   QTranslator english;
   const auto applyLanguage = [&app, &english](int langNum) {
     // Any other value than 1 keeps the Japanese interface texts.
@@ -91,7 +100,8 @@ int main(int argc, char* argv[]) {
                              return std::make_unique<PropertyChecker>(settings, user,
                                                                       ReportReaders::standard());
                            },
-                           [&user] { user.endProgress(); }};
+                           [&user] { user.endProgress(); },
+                           &journal};
   // Listening before the window is made: its start-up may wait for the user
   // (a hint box), and a second start meanwhile must not be refused.
   instance.listen();

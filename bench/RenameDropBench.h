@@ -61,12 +61,14 @@ inline Timing timeBareRenames(const QString& folder, int count, const NameOf& fr
 }
 
 // Drops the folder's files on a zone through the dispatcher, as the panel
-// would, and checks that the last one got its new name.
+// would, and checks that the last one got its new name. The steps go to the
+// recorder given, by default to none.
 inline Timing timeDrop(TDropSettings settings, int zone, const QString& folder, int count,
-                       const NameOf& fileName, const NameOf& renamed) {
+                       const NameOf& fileName, const NameOf& renamed,
+                       DropRecorder& recorder = DropRecorder::none()) {
   QuietUserPort user;
   QuietPropertyPort property;
-  DropDispatcher dispatcher(NamingContext{settings, user, property});
+  DropDispatcher dispatcher(NamingContext{settings, user, property, systemClock(), recorder});
   QStringList paths;
   paths.reserve(count);
   for (int i = 0; i < count; ++i)

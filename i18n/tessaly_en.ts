@@ -76,6 +76,14 @@
         <translation>Exits the application</translation>
     </message>
     <message>
+        <source>元に戻す</source>
+        <translation>Undo last drop</translation>
+    </message>
+    <message>
+        <source>履歴...</source>
+        <translation>History...</translation>
+    </message>
+    <message>
         <source>目次</source>
         <translation>Contents</translation>
     </message>
@@ -339,6 +347,49 @@ of the same name</translation>
     <message>
         <source>処理後、同名ファイルがあったとき上書きします</source>
         <translation>Overwrites a file of the same name after processing</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>ドロップの履歴</source>
+        <translation>Drop History</translation>
+    </message>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>ゾーン</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>操作元</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>件数</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>選択したドロップを元に戻す(&amp;U)</source>
+        <translation>&amp;Undo Selected Drop</translation>
+    </message>
+    <message>
+        <source>最新の情報に更新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,40 @@ void DropDispatcher::zoneEntered(int zone) {
     BX_No = zone;
 }
 
+namespace {
+
+bool isHeaderZone(int zone) {
+  return zone >= 1 && zone <= 6;
+}
+
+// The zones whose operations rename or copy what is dropped.
+bool isRenamingZone(int zone) {
+  return (zone >= 1 && zone <= 7) || zone == 9;
+}
+
+// A drop on a renaming zone is reported as a whole, also when a path throws.
+class RecordedDrop {
+public:
+  RecordedDrop(DropRecorder& recorder, int zone, qsizetype items)
+      : recorder_(isRenamingZone(zone) ? &recorder : nullptr) {
+    if (recorder_)
+      recorder_->dropStarted(zone, items);
+  }
+  ~RecordedDrop() {
+    if (recorder_)
+      recorder_->dropEnded();
+  }
+  RecordedDrop(const RecordedDrop&) = delete;
+  RecordedDrop& operator=(const RecordedDrop&) = delete;
+
+private:
+  DropRecorder* recorder_;
+};
+
+} // namespace
+
 void DropDispatcher::drop(const QStringList& paths) {
+  const RecordedDrop recorded(context_.recorder, BX_No, paths.size());
   bool closeFlag = false;
   for (const QString& delivered : paths) {
     const QString path = longForm(delivered);
@@ -31,14 +64,6 @@ void DropDispatcher::drop(const QStringList& paths) {
       context_.property.closePropertyWindow();
   }
 }
-
-namespace {
-
-bool isHeaderZone(int zone) {
-  return zone >= 1 && zone <= 6;
-}
-
-} // namespace
 
 void DropDispatcher::runZone(const QString& path) {
   const TDropSettings& s = context_.settings;

@@ -47,7 +47,16 @@ Result copyNoReplaceLongTarget(const QString& from, const QString& to) {
 }
 
 Result copyReplace(const QString& from, const QString& to) {
-  return twoPaths(platform::copyReplace, from, to);
+  bool replaced = false;
+  return copyReplace(from, to, replaced);
+}
+
+Result copyReplace(const QString& from, const QString& to, bool& replaced) {
+  return twoPaths(
+      [&replaced](platform::PathRef a, platform::PathRef b) {
+        return platform::copyReplaceTelling(a, b, replaced);
+      },
+      from, to);
 }
 
 Result createFolders(const QString& folder) {

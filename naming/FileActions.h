@@ -24,6 +24,8 @@ Result copyNoReplace(const QString& from, const QString& to);
 // front of the target (not of the source).
 Result copyNoReplaceLongTarget(const QString& from, const QString& to);
 Result copyReplace(const QString& from, const QString& to);
+// As above; replaced tells whether an entry stood at the target.
+Result copyReplace(const QString& from, const QString& to, bool& replaced);
 Result createFolders(const QString& folder);
 // Creates one folder; fails when anything already exists at the path.
 Result createFolder(const QString& folder);

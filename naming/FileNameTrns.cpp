@@ -4,6 +4,7 @@
 #include "FolderCheck.h"
 #include "HeaderPlan.h"
 #include "NamePath.h"
+#include "RecordedActions.h"
 #include "TrimBlanks.h"
 
 namespace {
@@ -61,14 +62,14 @@ void FileNameTrns(const NamingContext& context, int BX_No, int HDCmbBx,
 
   platform::Result result;
   if (byCopy) {
-    result = s.Over_Flg ? FileActions::copyReplace(Old_FileNameStr, newPath)
-                        : FileActions::copyNoReplace(Old_FileNameStr, newPath);
+    result = s.Over_Flg ? RecordedActions::copyReplace(context, Old_FileNameStr, newPath)
+                        : RecordedActions::copyNoReplace(context, Old_FileNameStr, newPath);
   } else {
-    result = FileActions::renameNoReplace(Old_FileNameStr, newPath);
+    result = RecordedActions::renameNoReplace(context, Old_FileNameStr, newPath);
     if (!result && isFolder())
       return; // a folder that keeps its name is left without a word
     if (!result && s.Over_Flg)
-      result = FileActions::copyReplace(Old_FileNameStr, newPath);
+      result = RecordedActions::copyReplace(context, Old_FileNameStr, newPath);
   }
   if (!result) {
     context.show(failureText(plan.headerCase, byCopy));

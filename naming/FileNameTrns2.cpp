@@ -5,6 +5,7 @@
 #include "FolderCheck.h"
 #include "NamePath.h"
 #include "NumberingSuffix.h"
+#include "RecordedActions.h"
 #include "StrClassCheck.h"
 
 #include <optional>
@@ -53,23 +54,38 @@ std::optional<QString> baseWithoutFooter(const TDropSettings& s, const QString& 
 
 enum class Outcome { Done, Failed, Quiet };
 
-Outcome copyFile(const TDropSettings& s, const QString& from, const QString& to) {
-  const platform::Result copied = s.FOver_Flg ? FileActions::copyReplace(from, to)
-                                              : FileActions::copyNoReplaceLongTarget(from, to);
+Outcome copyFile(const NamingContext& ctx, const QString& from, const QString& to) {
+  const platform::Result copied = ctx.settings.FOver_Flg
+                                      ? RecordedActions::copyReplace(ctx, from, to)
+                                      : RecordedActions::copyNoReplaceLongTarget(ctx, from, to);
   return copied ? Outcome::Done : Outcome::Failed;
 }
 
-Outcome renameItem(const TDropSettings& s, const FolderCheck& isFolder, const QString& from,
+// A replace that completes a rename, reported as what it amounts to.
+void reportReplacingRename(const NamingContext& ctx, const QString& from, const QString& to,
+                           bool replaced, bool sourceRemoved) {
+  if (replaced)
+    ctx.recorder.replaced(from, to, sourceRemoved);
+  else if (sourceRemoved)
+    ctx.recorder.renamed(from, to);
+  else
+    ctx.recorder.copied(from, to);
+}
+
+Outcome renameItem(const NamingContext& ctx, const FolderCheck& isFolder, const QString& from,
                    const QString& to) {
-  if (FileActions::renameNoReplace(from, to))
+  if (RecordedActions::renameNoReplace(ctx, from, to))
     return Outcome::Done;
   if (isFolder())
     return Outcome::Quiet;
-  if (!s.FOver_Flg || !FileActions::copyReplace(from, to))
+  bool replaced = false;
+  if (!ctx.settings.FOver_Flg || !FileActions::copyReplace(from, to, replaced))
     return Outcome::Failed;
   // Completes a replacing rename; the content already stands under the new
   // name. A dropped file that stays is a rename not done: the user is told.
-  return FileActions::removeFile(from) ? Outcome::Done : Outcome::Failed;
+  const bool removed = FileActions::removeFile(from).ok();
+  reportReplacingRename(ctx, from, to, replaced, removed);
+  return removed ? Outcome::Done : Outcome::Failed;
 }
 
 } // namespace
@@ -92,8 +108,8 @@ void FileNameTrns2(const NamingContext& ctx, int BX_No, int FTCmbBx,
   // Asked before the rename takes the path away.
   const bool wantsReport = s.FPrpty_Flg && !isFolder();
   const Outcome outcome = (s.FCopy_Flg && !isFolder())
-                              ? copyFile(s, Old_FileNameStr, newPath)
-                              : renameItem(s, isFolder, Old_FileNameStr, newPath);
+                              ? copyFile(ctx, Old_FileNameStr, newPath)
+                              : renameItem(ctx, isFolder, Old_FileNameStr, newPath);
   if (outcome == Outcome::Failed)
     ctx.show(FooterDeleteFailed);
   else if (outcome == Outcome::Done && wantsReport)

@@ -7,6 +7,7 @@
 #include "FolderCopy.h"
 #include "FooterName.h"
 #include "NamePath.h"
+#include "RecordedActions.h"
 
 #include <functional>
 #include <system_error>
@@ -61,7 +62,7 @@ void renameInPlace(const Drop& d) {
   // A folder keeps a name that would change only in letter case.
   if (sameName && d.isFolder())
     return;
-  const platform::Result renamed = FileActions::renameNoReplace(d.oldPath, newPath);
+  const platform::Result renamed = RecordedActions::renameNoReplace(d.ctx, d.oldPath, newPath);
   if (renamed)
     return;
   // On a file system that ignores case the target may be the file itself.
@@ -72,14 +73,16 @@ void renameInPlace(const Drop& d) {
     return;
   }
   // With FOver_Flg the target gets the content and the dropped file stays.
-  if (targetExists(renamed) && s.FOver_Flg && FileActions::copyReplace(d.oldPath, newPath))
+  if (targetExists(renamed) && s.FOver_Flg &&
+      RecordedActions::copyReplace(d.ctx, d.oldPath, newPath))
     return;
   d.ctx.show(CannotRenameFile);
 }
 
 void backUpFile(const Drop& d) {
   for (int i = 0; i < CandidateCount; ++i) {
-    const platform::Result copied = FileActions::copyNoReplace(d.oldPath, d.candidate(i));
+    const platform::Result copied =
+        RecordedActions::copyNoReplace(d.ctx, d.oldPath, d.candidate(i));
     if (copied)
       return;
     if (!targetExists(copied))
@@ -89,10 +92,13 @@ void backUpFile(const Drop& d) {
   d.ctx.show(FileBackupFailed);
 }
 
+// A backup that stays (complete, or a stopped copy that could not be
+// removed) is reported; one removed again has left nothing.
 void copyTree(const Drop& d, const QString& target) {
   FolderCopy copy(d.ctx);
-  if (copy.run(d.oldPath, target) == FolderCopy::Outcome::Stopped)
-    CopyCleanup(d.ctx, target);
+  if (copy.run(d.oldPath, target) == FolderCopy::Outcome::Stopped && CopyCleanup(d.ctx, target))
+    return;
+  d.ctx.recorder.folderBackedUp(d.oldPath, target);
 }
 
 void backUpFolder(const Drop& d) {

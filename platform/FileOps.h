@@ -71,6 +71,20 @@ struct FileTimes {
 };
 Result fileTimes(PathRef path, FileTimes& times);
 
+// Who an entry is and what it held when asked, enough to tell later whether
+// the entry at a path is still the same one, unchanged. A symbolic link is
+// described itself, never followed.
+struct Identity {
+  EntryKind kind = EntryKind::Missing;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0; // since the epoch
+
+  bool operator==(const Identity&) const = default;
+};
+Result identityOf(PathRef path, Identity& identity);
+
 // --- changing names and content ---------------------------------------------
 // A source that is a symbolic link is copied as a link with the same link
 // text, never followed; copies of regular files keep the mode bits and the
@@ -91,6 +105,9 @@ Result copyNoReplace(PathRef from, PathRef to);
 // resolves to (under any of its names) or a link on the way there; refused
 // with the system's error when the user may not write the target.
 Result copyReplace(PathRef from, PathRef to);
+// As above; replaced tells whether an entry stood at the target, so that the
+// caller knows whether anything was replaced or a new file made.
+Result copyReplaceTelling(PathRef from, PathRef to, bool& replaced);
 // Creates the folder and its missing parents; success when it already is one.
 Result createFolders(PathRef folder);
 // Creates one folder whose parent exists; fails when anything is at the path.

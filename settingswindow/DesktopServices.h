@@ -7,6 +7,7 @@
 #include <memory>
 
 class AppStore;
+class DropJournal;
 class PanelStore;
 class PropertyCheckPort;
 class QuestionPort;
@@ -30,4 +31,6 @@ struct DesktopServices {
   std::function<std::unique_ptr<PropertyCheckPort>()> makePropertyCheck;
   // A drop has been handled: long-work feedback can go.
   std::function<void()> dropFinished;
+  // Where the drops are recorded, for undo and history; none keeps no record.
+  DropJournal* journal = nullptr;
 };

@@ -30,6 +30,7 @@ DrpActions::DrpActions(QWidget* window)
   PrgExit->setObjectName(QStringLiteral("PrgExit"));
   PrgExit->setIcon(AppIcon::exitIcon());
   makeMenuActions();
+  makeJournalActions();
 
   popupActionBar3_ = new QMenu(window);
   popupActionBar3_->setObjectName(QStringLiteral("PopupActionBar3"));
@@ -38,6 +39,9 @@ DrpActions::DrpActions(QWidget* window)
   popupActionBar3_->addSeparator();
   popupActionBar3_->addAction(FDropWShow);
   popupActionBar3_->addAction(mirror(NormalFrm, tr("設定画面 表示 (&S)")));
+  popupActionBar3_->addSeparator();
+  popupActionBar3_->addAction(UndoLastDrop);
+  popupActionBar3_->addAction(ShowHistory);
   popupActionBar3_->addSeparator();
   popupActionBar3_->addAction(FrmTPMode);
   popupActionBar3_->addAction(mirror(PrgExit, tr("終了 (&X)")));
@@ -50,8 +54,18 @@ DrpActions::DrpActions(QWidget* window)
   popupMenu1_->addAction(FDropWShow);
   popupMenu1_->addAction(NormalFrm);
   popupMenu1_->addSeparator();
+  popupMenu1_->addAction(UndoLastDrop);
+  popupMenu1_->addAction(ShowHistory);
+  popupMenu1_->addSeparator();
   popupMenu1_->addAction(FrmTPMode);
   popupMenu1_->addAction(PrgExit);
+}
+
+void DrpActions::makeJournalActions() {
+  UndoLastDrop = makeAction(tr("元に戻す"), false);
+  UndoLastDrop->setObjectName(QStringLiteral("UndoLastDrop"));
+  ShowHistory = makeAction(tr("履歴..."), false);
+  ShowHistory->setObjectName(QStringLiteral("ShowHistory"));
 }
 
 QAction* DrpActions::makeAction(const QString& text, bool checkable) {

@@ -30,6 +30,9 @@ public:
   QAction* Lang0;
   QAction* Lang1;
   std::array<QAction*, 5> Theme; // Theme0 .. Theme4
+  // The journal of drops: undo of the newest drop, and the history window.
+  QAction* UndoLastDrop;
+  QAction* ShowHistory;
 
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
@@ -49,6 +52,7 @@ private:
 
   QWidget* window_;
   void makeMenuActions();
+  void makeJournalActions();
   QMenu* addLanguageMenu(QMenu* parent);
   QMenu* addThemeMenu(QMenu* parent);
   void fillHelpMenu(QMenuBar* bar);

@@ -56,6 +56,10 @@ void GuiUserPort::errorMessage(const QString& text) {
   showBox(QMessageBox::Critical, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void GuiUserPort::warningMessage(const QString& text) {
+  showBox(QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool GuiUserPort::ask(const QString& text, bool yesIsDefault) {
   return showBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
                  yesIsDefault ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;

@@ -21,6 +21,8 @@ public:
 
   void message(const QString& text) override;
   void errorMessage(const QString& text) override;
+  // An OK box with the warning icon: something went wrong, the work goes on.
+  void warningMessage(const QString& text);
   bool ask(const QString& text, bool yesIsDefault) override;
   // Escape and the title bar's close button dismiss the question.
   Reply question(const QString& text, bool yesIsDefault) override;

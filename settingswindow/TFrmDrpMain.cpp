@@ -6,10 +6,12 @@
 #include "BilingualText.h"
 #include "DispatcherDropPort.h"
 #include "DropDispatcher.h"
+#include "DropJournal.h"
 #include "DropPanelControl.h"
 #include "DrpActions.h"
 #include "FooterTab.h"
 #include "HeaderTab.h"
+#include "HistoryWindow.h"
 #include "LanguageLayout.h"
 #include "MenuCommands.h"
 #include "PropertyCheckPort.h"
@@ -19,6 +21,7 @@
 #include "TDropSettings.h"
 #include "TabContext.h"
 #include "ThemeLabels.h"
+#include "UndoCommand.h"
 #include "UserPort.h"
 
 #include <QAction>
@@ -118,9 +121,10 @@ void TFrmDrpMain::buildWindow() {
   statusBar()->addWidget(new QLabel(statusBar()), 1);
 
   propertyCheck_ = services_.makePropertyCheck();
+  DropRecorder& recorder = services_.journal ? services_.journal->recorder() : DropRecorder::none();
   dispatcher_ = std::make_unique<DropDispatcher>(
-      NamingContext{settings_, services_.user, *propertyCheck_, systemClock()});
-  dropPort_ = std::make_unique<DispatcherDropPort>(*dispatcher_, services_.dropFinished);
+      NamingContext{settings_, services_.user, *propertyCheck_, systemClock(), recorder});
+  dropPort_ = std::make_unique<DispatcherDropPort>(*dispatcher_, [this] { dropFinished(); });
   panels_ = new DropPanelControl(settings_, services_.panelStore, *dropPort_, services_.user,
                                  services_.env, this);
   panels_->setPopupMenu(actions_->PopupMenu1());
@@ -138,6 +142,10 @@ void TFrmDrpMain::buildWindow() {
   connect(actions_->FrmSizeable, &QAction::triggered, this, &TFrmDrpMain::FrmSizeableExecute);
   connect(actions_->FrmTPMode, &QAction::triggered, this, &TFrmDrpMain::FrmTPModeExecute);
   connect(actions_->PrgExit, &QAction::triggered, this, &TFrmDrpMain::PrgExitExecute);
+  connect(actions_->UndoLastDrop, &QAction::triggered, this, &TFrmDrpMain::UndoLastDropExecute);
+  connect(actions_->ShowHistory, &QAction::triggered, this, &TFrmDrpMain::ShowHistoryExecute);
+  actions_->UndoLastDrop->setEnabled(services_.journal != nullptr);
+  actions_->ShowHistory->setEnabled(services_.journal != nullptr);
   menuCommands_ =
       new MenuCommands(settings_, services_.user, *actions_, menus_,
                        {this, [this] { return hideForRestart(); }, [this] { ARestart(); }});
@@ -334,6 +342,37 @@ void TFrmDrpMain::showSaveError(const QString& error) {
 
 void TFrmDrpMain::PrgExitExecute() {
   close();
+}
+
+void TFrmDrpMain::UndoLastDropExecute() {
+  if (!services_.journal)
+    return;
+  UndoCommand::run(*services_.journal, services_.user, settings_.LangNum);
+  if (history_)
+    history_->reload();
+}
+
+HistoryWindow* TFrmDrpMain::history() const {
+  return history_;
+}
+
+void TFrmDrpMain::ShowHistoryExecute() {
+  if (!services_.journal)
+    return;
+  if (!history_)
+    history_ = new HistoryWindow(*services_.journal, services_.user, settings_, this);
+  else
+    history_->reload();
+  history_->showNormal();
+  history_->raise();
+  history_->activateWindow();
+}
+
+void TFrmDrpMain::dropFinished() {
+  if (services_.dropFinished)
+    services_.dropFinished();
+  if (history_)
+    history_->reload();
 }
 
 void TFrmDrpMain::minimizeToTray() {

@@ -4,6 +4,7 @@
 #include "MenuServices.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -13,6 +14,7 @@ class DropPanelControl;
 class DrpActions;
 class FooterTab;
 class HeaderTab;
+class HistoryWindow;
 class MenuCommands;
 class PropertyTab;
 class QTabWidget;
@@ -40,6 +42,8 @@ public:
   void FrmSizeableExecute();
   void FrmTPModeExecute();
   void PrgExitExecute();
+  void UndoLastDropExecute();
+  void ShowHistoryExecute();
   // The system's minimize command reached the window.
   void minimizeToTray();
   // Before a restart: NormalFrm with the save at hide; false when the save
@@ -58,6 +62,8 @@ public:
   FooterTab* footerTab() const { return footerTab_; }
   PropertyTab* propertyTab() const { return propertyTab_; }
   PropertyCheckPort& propertyCheck() const { return *propertyCheck_; }
+  // The open history window; null while none is open.
+  HistoryWindow* history() const;
   DropDispatcher& dispatcher() const { return *dispatcher_; }
   DispatcherDropPort& dropPort() const { return *dropPort_; }
 
@@ -93,6 +99,7 @@ private:
 
   void syncChecks();
   void finishClose();
+  void dropFinished();
 
   DesktopServices services_;
   TDropSettings& settings_;
@@ -110,5 +117,6 @@ private:
   HeaderTab* headerTab_ = nullptr;
   FooterTab* footerTab_ = nullptr;
   PropertyTab* propertyTab_ = nullptr;
+  QPointer<HistoryWindow> history_;
   bool shown_ = false; // the check mark of NormalFrm
 };

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // A path from the shell, made absolute. ".." stays for the file system to
@@ -40,6 +42,18 @@ std::optional<int> parseZone(const QString& text) {
   return zone;
 }
 
+// A drop id: digits only, so that nothing else is taken for one.
+std::optional<qint64> parseId(const QString& text) {
+  const bool digits = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+    return c >= u'0' && c <= u'9';
+  });
+  bool ok = false;
+  const qint64 id = digits ? text.toLongLong(&ok) : 0;
+  if (!ok || id < 1)
+    return std::nullopt;
+  return id;
+}
+
 std::optional<QDateTime> parseNow(const QString& text) {
   const QDateTime at = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
   if (!at.isValid())
@@ -52,21 +66,31 @@ std::optional<QDateTime> parseNow(const QString& text) {
 QString CliOptions::usage() {
   return QStringLiteral(
       "usage: tessaly-cli --zone N [--config DIR] [--now YYYY-MM-DDTHH:MM:SS] PATH...\n"
+      "       tessaly-cli --undo [ID] [--config DIR]\n"
+      "       tessaly-cli --history [--json] [--config DIR]\n"
       "\n"
       "Runs drop zone N (1-9) of the panel on each PATH in order, with the user's settings.\n"
+      "Drops on the renaming zones are kept in the journal of drops, for undo and history.\n"
       "\n"
       "  --zone N      the zone to run, 1 to 9, enabled on the panel or not\n"
       "  --config DIR  read the settings and lists from DIR instead of the data folder\n"
       "  --now T       local date and time for date footers (default: the clock)\n"
+      "  --undo [ID]   undo the last drop not yet undone, or drop ID: renamed items get\n"
+      "                their old names back, copies and backups go to the trash\n"
+      "  --history     list the last 500 drops, newest first, with their steps\n"
+      "  --json        with --history: the list as JSON\n"
       "  --help        show this text\n"
       "\n"
-      "Messages go to standard error, property reports to standard output.\n"
-      "Exit status: 0 no message shown, 1 at least one message, 2 usage error.\n");
+      "Messages go to standard error, property reports and the history to standard output.\n"
+      "Exit status: 0 no message shown (an undo: every step undone), 1 at least one\n"
+      "message, 2 usage error.\n");
 }
 
 std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QString& error) {
+  using Action = CliOptions::Action;
   CliOptions options;
   bool zoneGiven = false;
+  int journalActions = 0;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& arg = arguments.at(i);
     const bool takesValue = arg == QLatin1String("--zone") || arg == QLatin1String("--config") ||
@@ -77,6 +101,22 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
     }
     if (arg == QLatin1String("--help")) {
       options.help = true;
+    } else if (arg == QLatin1String("--undo")) {
+      options.action = Action::Undo;
+      ++journalActions;
+      // The id is optional: what follows is one only when it is no option.
+      if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-'))) {
+        options.undoId = parseId(arguments.at(++i));
+        if (!options.undoId) {
+          error = QStringLiteral("--undo takes the number of a drop");
+          return std::nullopt;
+        }
+      }
+    } else if (arg == QLatin1String("--history")) {
+      options.action = Action::History;
+      ++journalActions;
+    } else if (arg == QLatin1String("--json")) {
+      options.json = true;
     } else if (arg == QLatin1String("--zone")) {
       const auto zone = parseZone(arguments.at(++i));
       if (!zone) {
@@ -105,6 +145,21 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
   }
   if (options.help)
     return options;
+  if (journalActions > 1) {
+    error = QStringLiteral("--undo and --history cannot be combined");
+    return std::nullopt;
+  }
+  if (options.json && options.action != Action::History) {
+    error = QStringLiteral("--json goes with --history");
+    return std::nullopt;
+  }
+  if (options.action != Action::Drop) {
+    if (zoneGiven || options.now || !options.paths.isEmpty()) {
+      error = QStringLiteral("--undo and --history take no zone, time or path");
+      return std::nullopt;
+    }
+    return options;
+  }
   if (!zoneGiven) {
     error = QStringLiteral("--zone is required");
     return std::nullopt;

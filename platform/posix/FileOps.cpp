@@ -28,6 +28,24 @@ std::chrono::system_clock::time_point toTimePoint(const statx_timestamp& ts) {
       duration_cast<system_clock::duration>(seconds(ts.tv_sec) + nanoseconds(ts.tv_nsec)));
 }
 
+// Copies a regular file over the target by way of a temporary file beside it.
+Result copyFileReplace(PathRef from, PathRef to, struct stat& st) {
+  Fd src;
+  if (Result r = openCopySource(from, st, src); !r)
+    return r;
+  Fd dst;
+  fs::path temporary;
+  Created made;
+  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary, made); !r)
+    return r;
+  Result r = fillAndClose(src.get(), dst, st, made);
+  if (r && sys::rename(temporary.c_str(), to.c_str()) != 0)
+    r = lastError();
+  if (!r)
+    removeOwn(temporary, made);
+  return r;
+}
+
 } // namespace
 
 // --- what is there ------------------------------------------------------------
@@ -69,6 +87,20 @@ Result fileTimes(PathRef path, FileTimes& times) {
   times.created.reset();
   if (sx.stx_mask & STATX_BTIME)
     times.created = toTimePoint(sx.stx_btime);
+  return {};
+}
+
+Result identityOf(PathRef path, Identity& identity) {
+  struct stat st {};
+  if (sys::lstat(path.c_str(), &st) != 0) {
+    identity = {};
+    return lastError();
+  }
+  identity.kind = kindFromMode(st.st_mode);
+  identity.device = std::uint64_t(st.st_dev);
+  identity.inode = std::uint64_t(st.st_ino);
+  identity.size = std::int64_t(st.st_size);
+  identity.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return {};
 }
 
@@ -117,26 +149,21 @@ Result copyNoReplaceByRename(PathRef from, PathRef to) {
 }
 
 Result copyReplace(PathRef from, PathRef to) {
+  bool replaced = false;
+  return copyReplaceTelling(from, to, replaced);
+}
+
+Result copyReplaceTelling(PathRef from, PathRef to, bool& replaced) {
+  replaced = false;
   struct stat st {};
   if (sys::lstat(from.c_str(), &st) != 0)
     return lastError();
-  if (Result r = checkReplace(from, to); !r)
+  bool targetExists = false;
+  if (Result r = checkReplace(from, to, targetExists); !r)
     return r;
-  if (S_ISLNK(st.st_mode))
-    return copyLinkReplace(from, to, st);
-  Fd src;
-  if (Result r = openCopySource(from, st, src); !r)
-    return r;
-  Fd dst;
-  fs::path temporary;
-  Created made;
-  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary, made); !r)
-    return r;
-  Result r = fillAndClose(src.get(), dst, st, made);
-  if (r && sys::rename(temporary.c_str(), to.c_str()) != 0)
-    r = lastError();
-  if (!r)
-    removeOwn(temporary, made);
+  const Result r =
+      S_ISLNK(st.st_mode) ? copyLinkReplace(from, to, st) : copyFileReplace(from, to, st);
+  replaced = r.ok() && targetExists;
   return r;
 }
 

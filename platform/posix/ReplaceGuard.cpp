@@ -59,8 +59,14 @@ Result refuseUnwritable(PathRef path) {
 }
 
 Result checkReplace(PathRef from, PathRef to) {
+  bool targetExists = false;
+  return checkReplace(from, to, targetExists);
+}
+
+Result checkReplace(PathRef from, PathRef to, bool& targetExists) {
   struct stat target {};
-  if (sys::lstat(to.c_str(), &target) != 0)
+  targetExists = sys::lstat(to.c_str(), &target) == 0;
+  if (!targetExists)
     return {};
   if (resolvesThrough(from, target))
     return Result::fromErrno(EINVAL);

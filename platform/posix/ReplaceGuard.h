@@ -11,5 +11,7 @@ Result refuseUnwritable(PathRef path);
 // A replace never removes what its own source stands on (EINVAL), nor a file
 // the user may not write.
 Result checkReplace(PathRef from, PathRef to);
+// As above; targetExists tells whether an entry stood at the target.
+Result checkReplace(PathRef from, PathRef to, bool& targetExists);
 
 } // namespace platform::posix

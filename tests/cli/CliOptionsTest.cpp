@@ -39,7 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("a")}},
         UsageCase{"BadNow",
                   {QStringLiteral("--zone"), QStringLiteral("9"), QStringLiteral("--now"),
-                   QStringLiteral("2023-12-15"), QStringLiteral("a")}}),
+                   QStringLiteral("2023-12-15"), QStringLiteral("a")}},
+        UsageCase{"UndoAndHistory", {QStringLiteral("--undo"), QStringLiteral("--history")}},
+        UsageCase{"UndoIdZero", {QStringLiteral("--undo"), QStringLiteral("0")}},
+        UsageCase{"UndoIdNotANumber", {QStringLiteral("--undo"), QStringLiteral("12a")}},
+        UsageCase{"UndoWithZone",
+                  {QStringLiteral("--undo"), QStringLiteral("--zone"), QStringLiteral("1")}},
+        UsageCase{"HistoryWithPath", {QStringLiteral("--history"), QStringLiteral("a")}},
+        UsageCase{"JsonWithoutHistory", {QStringLiteral("--undo"), QStringLiteral("--json")}},
+        UsageCase{"JsonWithDrop",
+                  {QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("--json"),
+                   QStringLiteral("a")}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(CliOptions, PathsBecomeAbsoluteWithoutTrailingSlashInOrder) {
@@ -93,6 +103,34 @@ TEST(CliOptions, NowIsLocalDateAndTime) {
   ASSERT_TRUE(options.has_value());
   ASSERT_TRUE(options->now.has_value());
   EXPECT_EQ(*options->now, QDateTime(QDate(2023, 12, 15), QTime(14, 5, 9)));
+}
+
+TEST(CliOptions, UndoTakesAnOptionalDropNumber) {
+  struct Row {
+    QStringList args;
+    std::optional<qint64> id;
+  };
+  const Row rows[] = {
+      {{QStringLiteral("--undo")}, std::nullopt},
+      {{QStringLiteral("--undo"), QStringLiteral("42")}, 42},
+      {{QStringLiteral("--undo"), QStringLiteral("--config"), QStringLiteral("/c")}, std::nullopt},
+      {{QStringLiteral("--config"), QStringLiteral("/c"), QStringLiteral("--undo"),
+        QStringLiteral("7")},
+       7},
+  };
+  for (const Row& row : rows) {
+    QString error;
+    const auto options = CliOptions::parse(row.args, error);
+    ASSERT_TRUE(options.has_value()) << error.toStdString();
+    EXPECT_EQ(options->action, CliOptions::Action::Undo);
+    EXPECT_EQ(options->undoId, row.id);
+  }
+  QString error;
+  const auto history =
+      CliOptions::parse({QStringLiteral("--json"), QStringLiteral("--history")}, error);
+  ASSERT_TRUE(history.has_value()) << error.toStdString();
+  EXPECT_EQ(history->action, CliOptions::Action::History);
+  EXPECT_TRUE(history->json);
 }
 
 TEST(CliOptions, HelpNeedsNothingElse) {

@@ -4,6 +4,9 @@
 #include "TempDir.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <fcntl.h>
@@ -20,14 +23,18 @@ struct CliResult {
   qint64 pid = 0;
 };
 
-// A data folder of its own and a folder of files to work on.
+// A data folder of its own, a folder of files to work on, and a journal of
+// drops and a trash of its own.
 class CliRun : public testing::Test {
 protected:
   TempDir config;
   TempDir work;
+  TempDir state;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
   void SetUp() override {
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state.mkdir(QStringLiteral("state")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), state.mkdir(QStringLiteral("data")));
     config.write(QStringLiteral("$uHdr_Name.Txt"), "（なし）\r\n「秘」\r\n「社外秘」\r\n");
     config.write(QStringLiteral("$uHdr_Name_ENU.Txt"), "（None）\r\n「秘」\r\n");
   }
@@ -129,7 +136,7 @@ TEST_F(CliRun, TheDesktopProgramsLanguageChoiceHoldsForTheUsersSettings) {
   work.write(QStringLiteral("「秘」_report.docx"), "old");
 
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment env = environment;
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
   process.setProcessEnvironment(env);
   process.setWorkingDirectory(work.path());
@@ -271,6 +278,107 @@ TEST_F(CliRun, WithoutAnOfficeTheReportStopsAfterItsHeader) {
             QStringLiteral("OpenOffice Writer cannot start\nsoffice is not on the PATH\n"));
   EXPECT_EQ(report.out, QString(49, u'*') + QStringLiteral("\nファイル名：plan.odt\n") +
                             QString(49, u'*') + u'\n');
+}
+
+TEST_F(CliRun, DropsAreKeptInTheHistoryAndUndoneNewestFirst) {
+  writeIni("Lang=1\nHDCmbBx1=1\nFCopy_Flg=1\nFTCmbBx1=5\nFStr_Num=0\nFTCmbBx2=_yymmdd\n");
+  work.write(QStringLiteral("a.txt"), "alpha");
+  work.write(QStringLiteral("b.txt"), "beta");
+  const QString renamed = work.file(QStringLiteral("「秘」_a.txt"));
+  const QString copy = work.file(QStringLiteral("「秘」_a_231215.txt"));
+  ASSERT_EQ(run({QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("a.txt"),
+                 QStringLiteral("b.txt")})
+                .status,
+            0);
+  ASSERT_EQ(run({QStringLiteral("--zone"), QStringLiteral("9"), QStringLiteral("--now"),
+                 QStringLiteral("2023-12-15T14:05:09"), renamed})
+                .status,
+            0);
+
+  const CliResult text = run({QStringLiteral("--history")});
+  EXPECT_EQ(text.status, 0) << text.err.toStdString();
+  const QStringList lines = text.out.split(u'\n');
+  ASSERT_EQ(lines.size(), 6) << text.out.toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("#2  "))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  zone 9  command line  1 item")));
+  EXPECT_EQ(lines[1], QStringLiteral("  Copy: %1 → %2").arg(renamed, copy));
+  EXPECT_TRUE(lines[2].endsWith(QStringLiteral("  zone 1  command line  2 items")));
+  EXPECT_EQ(lines[3],
+            QStringLiteral("  Rename: %1 → %2").arg(work.file(QStringLiteral("a.txt")), renamed));
+
+  const CliResult first = run({QStringLiteral("--undo")});
+  EXPECT_EQ(first.status, 0) << first.err.toStdString();
+  EXPECT_EQ(first.out, QStringLiteral("Drop #2 undone (1 step).\n"));
+  EXPECT_EQ(state.read(QStringLiteral("data/Trash/files/「秘」_a_231215.txt")), "alpha");
+
+  const struct {
+    QStringList args;
+    int status;
+    QString err;
+  } refusals[] = {
+      {{QStringLiteral("--undo"), QStringLiteral("2")},
+       1,
+       QStringLiteral("Drop #2 has already been undone.\n")},
+      {{QStringLiteral("--undo"), QStringLiteral("9")},
+       1,
+       QStringLiteral("Drop #9 is not in the history.\n")},
+  };
+  for (const auto& refusal : refusals) {
+    const CliResult refused = run(refusal.args);
+    EXPECT_EQ(refused.status, refusal.status);
+    EXPECT_EQ(refused.err, refusal.err);
+  }
+  EXPECT_EQ(run({QStringLiteral("--undo"), QStringLiteral("1")}).status, 0);
+  EXPECT_EQ(work.entries(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+  EXPECT_EQ(work.read(QStringLiteral("a.txt")), "alpha");
+  const CliResult none = run({QStringLiteral("--undo")});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, QStringLiteral("There is no drop to undo.\n"));
+
+  const CliResult json = run({QStringLiteral("--history"), QStringLiteral("--json")});
+  EXPECT_EQ(json.status, 0) << json.err.toStdString();
+  QJsonParseError error;
+  const QJsonArray drops = QJsonDocument::fromJson(json.out.toUtf8(), &error).array();
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+  ASSERT_EQ(drops.size(), 2);
+  const QJsonObject backup = drops[0].toObject();
+  EXPECT_EQ(backup[QStringLiteral("id")].toInt(), 2);
+  EXPECT_EQ(backup[QStringLiteral("zone")].toInt(), 9);
+  EXPECT_EQ(backup[QStringLiteral("source")].toString(), QStringLiteral("command_line"));
+  EXPECT_EQ(backup[QStringLiteral("items")].toInt(), 1);
+  EXPECT_TRUE(QDateTime::fromString(backup[QStringLiteral("undone")].toString(), Qt::ISODateWithMs)
+                  .isValid());
+  const QJsonObject step = backup[QStringLiteral("steps")].toArray().at(0).toObject();
+  EXPECT_EQ(step[QStringLiteral("kind")].toString(), QStringLiteral("copy"));
+  EXPECT_EQ(step[QStringLiteral("from")].toString(), renamed);
+  EXPECT_EQ(step[QStringLiteral("to")].toString(), copy);
+  EXPECT_EQ(step[QStringLiteral("undo")][QStringLiteral("outcome")].toString(),
+            QStringLiteral("undone"));
+  const QJsonObject headers = drops[1].toObject();
+  EXPECT_EQ(headers[QStringLiteral("steps")].toArray().size(), 2);
+  EXPECT_LE(QDateTime::fromString(headers[QStringLiteral("time")].toString(), Qt::ISODateWithMs),
+            QDateTime::fromString(backup[QStringLiteral("time")].toString(), Qt::ISODateWithMs));
+
+  writeIni("");
+  const CliResult japanese = run({QStringLiteral("--history")});
+  EXPECT_TRUE(japanese.out.contains(QStringLiteral("  ゾーン 9  コマンドライン  1 件  （")))
+      << japanese.out.toStdString();
+}
+
+TEST_F(CliRun, AJournalThatCannotBeWrittenIsNamedOnceAndTheDropGoesOn) {
+  writeIni("Lang=1\nHDCmbBx1=1\n");
+  work.write(QStringLiteral("a.txt"));
+  // A file where the journal's folder would be: refused even to root.
+  state.write(QStringLiteral("blocked"));
+  environment.insert(QStringLiteral("XDG_STATE_HOME"), state.file(QStringLiteral("blocked")));
+
+  const CliResult drop =
+      run({QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("a.txt")});
+  EXPECT_EQ(drop.status, 0);
+  EXPECT_TRUE(work.exists(QStringLiteral("「秘」_a.txt")));
+  EXPECT_EQ(drop.err.count(QStringLiteral("Drops cannot be recorded in the history")), 1)
+      << drop.err.toStdString();
+  EXPECT_EQ(run({QStringLiteral("--history")}).status, 1);
 }
 
 TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check of the desktop program on a virtual X server: start with
 # defaults, a second start, the tray, a real drag from a file manager onto a
-# header zone, and the ini file written at close. Places on the screen come
+# header zone kept in the journal of drops and undone, and the ini file
+# written at close. Places on the screen come
 # from the windows' geometry and the program's own report, never fixed points.
 # Usage: desktop_e2e.sh TESSALY [SCREENSHOT_FOLDER]
 set -uo pipefail
@@ -136,6 +137,19 @@ for _ in $(seq 30); do [ -f "$work/files/「秘」_report.txt" ] && break; sleep
 [ -f "$work/files/report.txt" ] && fail "the original name is still there"
 sleep 0.3
 import -window root "$shots/after-drop.png"
+
+step "the program keeps the drop in the journal; the command line undoes it"
+cli="$(dirname "$app")/tessaly-cli"
+renamed="$work/files/「秘」_report.txt"
+for _ in $(seq 30); do
+  history="$("$cli" --history --json)"
+  grep -qF "\"to\":\"$renamed\"" <<<"$history" && break
+  sleep 0.1
+done
+grep -qF "\"to\":\"$renamed\"" <<<"$history" || fail "the drop is not in the journal: $history"
+grep -qF '"source":"panel"' <<<"$history" || fail "the drop is not the panel's: $history"
+"$cli" --undo >"$work/undo.log" 2>&1 || fail "undo failed: $(cat "$work/undo.log")"
+[ "$(cat "$work/files/report.txt")" = "for the recipient" ] || fail "not back: $(ls "$work/files")"
 
 step "closing with the panel open asks; Escape keeps everything, Yes ends the program"
 xdotool windowraise "$win"

@@ -31,6 +31,7 @@ start_session() {
   [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
   export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+  export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/home/.local/share"
   unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT
   mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
   chmod 700 "$XDG_RUNTIME_DIR"

@@ -55,6 +55,7 @@ rsvg-convert -w 48 -h 48 "$usr/share/icons/hicolor/scalable/apps/tessaly.svg" -o
 zcat "$usr/share/man/man1/tessaly.1.gz" | grep -q '^\.TH TESSALY 1' || fail "no manual page"
 
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$work/files"
 chmod 700 "$XDG_RUNTIME_DIR"
 userData="$XDG_CONFIG_HOME/Orvanti/Brisken(x64)"

@@ -1,7 +1,7 @@
-# The core folders (naming/, settings/, platform/, inspect/ outside
-# inspect/window) use Qt Core at most. Fails when one of them reaches a
-# header of any other Qt module, in any spelling: <QWidget>, <qwidget.h>,
-# <QtWidgets/QWidget>, <QtGui>, "qt6/QtGui/QColor" ...
+# The core folders (naming/, settings/, platform/, journal/ and inspect/
+# outside their window/ folders) use Qt Core at most. Fails when one of them
+# reaches a header of any other Qt module, in any spelling: <QWidget>,
+# <qwidget.h>, <QtWidgets/QWidget>, <QtGui>, "qt6/QtGui/QColor" ...
 #
 # Three checks, chosen by the variables given with -D:
 #   SOURCE_DIR  every #include line of every file in the core folders
@@ -137,9 +137,9 @@ elseif(DEFINED OBJECTS)
   fail_on("${refusals}" "Objects")
 else()
   file(GLOB_RECURSE files
-    "${SOURCE_DIR}/naming/*" "${SOURCE_DIR}/settings/*"
+    "${SOURCE_DIR}/naming/*" "${SOURCE_DIR}/journal/*" "${SOURCE_DIR}/settings/*"
     "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/inspect/*")
-  list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/inspect/window/")
+  list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/(inspect|journal)/window/")
   list(FILTER files INCLUDE REGEX "\\.(h|hpp|cpp|cc|inc)$")
   if(NOT files)
     message(FATAL_ERROR "no sources under '${SOURCE_DIR}'")

@@ -1,4 +1,5 @@
 #include "FileOps.h"
+#include "AsOrdinaryUser.h"
 #include "FileSizeLimit.h"
 #include "NoReplaceRename.h"
 #include "TempDir.h"
@@ -52,23 +53,6 @@ protected:
 };
 
 using Names = std::vector<std::string>;
-
-// Runs op as an ordinary user, in a child process when the tests run as root
-// (permission bits do not bind root). Returns what op returns.
-int asOrdinaryUser(const std::function<int()>& op) {
-  if (::geteuid() != 0)
-    return op();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t Nobody = 65534;
-    if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
-      ::_exit(100);
-    ::_exit(op());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
 
 using RenameFn = std::function<Result(const fs::path&, const fs::path&)>;
 using CopyFn = std::function<Result(const fs::path&, const fs::path&)>;
@@ -568,4 +552,42 @@ TEST_F(FileOpsTest, FileTimesReportTheModificationTime) {
             1300000000LL * 1000000000LL + 500);
   EXPECT_EQ(duration_cast<seconds>(t.accessed.time_since_epoch()).count(), 1100000000LL);
   EXPECT_FALSE(fileTimes(at("missing"), t).ok());
+}
+
+TEST_F(FileOpsTest, IdentityDescribesTheEntryItselfAndFollowsItThroughARename) {
+  const fs::path file = write("f", "12345");
+  const timespec times[2] = {{1100000000, 0}, {1300000000, 500}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  fs::create_symlink("f", at("link"));
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+
+  Identity id;
+  ASSERT_TRUE(identityOf(file, id).ok());
+  EXPECT_EQ(id, (Identity{EntryKind::File, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), 5,
+                          1300000000LL * 1000000000LL + 500}));
+  Identity link;
+  ASSERT_TRUE(identityOf(at("link"), link).ok());
+  EXPECT_EQ(link.kind, EntryKind::Symlink);
+  EXPECT_NE(link.inode, id.inode);
+
+  ASSERT_TRUE(renameNoReplace(file, at("g")).ok());
+  Identity renamed;
+  ASSERT_TRUE(identityOf(at("g"), renamed).ok());
+  EXPECT_EQ(renamed, id);
+  EXPECT_EQ(identityOf(file, renamed).error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(renamed, Identity{});
+}
+
+TEST_F(FileOpsTest, ReplaceTellsWhetherSomethingStoodAtTheTarget) {
+  write("src", "new");
+  write("taken", "old");
+  bool replaced = true;
+  ASSERT_TRUE(copyReplaceTelling(at("src"), at("free"), replaced).ok());
+  EXPECT_FALSE(replaced);
+  ASSERT_TRUE(copyReplaceTelling(at("src"), at("taken"), replaced).ok());
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(read("taken"), "new");
+  EXPECT_FALSE(copyReplaceTelling(at("missing"), at("taken"), replaced).ok());
+  EXPECT_FALSE(replaced);
 }

@@ -1,0 +1,85 @@
+#include "CliJournal.h"
+
+#include "DropJournal.h"
+#include "HistoryJson.h"
+#include "JournalLocation.h"
+#include "JournalTexts.h"
+
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace CliJournal {
+
+namespace {
+
+// Drops listed by --history, as many as the history window shows.
+constexpr int kHistoryDrops = 500;
+
+QString consoleText(QString text) {
+  return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+std::unique_ptr<DropJournal> openJournal(QTextStream& err, int langNum) {
+  return std::make_unique<DropJournal>(
+      JournalLocation::file(), DropSource::CommandLine, [&err, langNum](const QString& detail) {
+        err << "tessaly-cli: " << consoleText(JournalTexts::warning(detail, langNum)) << '\n';
+        err.flush();
+      });
+}
+
+void writeText(const DropEntry& drop, const QList<StepEntry>& steps, int langNum,
+               QTextStream& out) {
+  out << JournalTexts::dropLine(drop, langNum) << '\n';
+  for (const StepEntry& step : steps)
+    out << "  " << JournalTexts::stepLine(step, langNum) << '\n';
+}
+
+} // namespace
+
+std::unique_ptr<DropJournal> forDrops(int langNum, QTextStream& err) {
+  return openJournal(err, langNum);
+}
+
+int undo(const CliOptions& options, int langNum, QTextStream& out, QTextStream& err) {
+  const auto journal = openJournal(err, langNum);
+  const UndoReport report = journal->undo(options.undoId);
+  const QString text = consoleText(JournalTexts::report(report, langNum));
+  if (report.complete()) {
+    out << text << '\n';
+    return 0;
+  }
+  err << text << '\n';
+  return 1;
+}
+
+int history(const CliOptions& options, int langNum, QTextStream& out, QTextStream& err) {
+  const auto journal = openJournal(err, langNum);
+  JournalStore* store = journal->store();
+  const auto drops = store ? store->latest(kHistoryDrops) : std::nullopt;
+  if (!drops) {
+    UndoReport unavailable;
+    unavailable.status = UndoReport::Status::Unavailable;
+    unavailable.detail = store ? store->error() : journal->error();
+    err << consoleText(JournalTexts::report(unavailable, langNum)) << '\n';
+    return 1;
+  }
+  if (options.json)
+    out << "[";
+  bool first = true;
+  for (const DropEntry& drop : *drops) {
+    // A drop whose steps cannot be read is still listed, without them.
+    const QList<StepEntry> steps = store->stepsOf(drop.id).value_or(QList<StepEntry>());
+    if (options.json) {
+      out << (first ? "\n" : ",\n")
+          << QJsonDocument(HistoryJson::drop(drop, steps)).toJson(QJsonDocument::Compact);
+    } else {
+      writeText(drop, steps, langNum, out);
+    }
+    first = false;
+  }
+  if (options.json)
+    out << (first ? "]\n" : "\n]\n");
+  return 0;
+}
+
+} // namespace CliJournal

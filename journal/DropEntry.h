@@ -1,0 +1,26 @@
+#pragma once
+
+#include "StepEntry.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#include <optional>
+
+// Where a drop came from.
+enum class DropSource { Panel = 0, CommandLine = 1 };
+
+// One drop on a renaming zone as the journal keeps it. Times are
+// milliseconds since the epoch.
+struct DropEntry {
+  qint64 id = 0; // 0 until stored
+  qint64 atMs = 0;
+  int zone = 0;
+  DropSource source = DropSource::Panel;
+  qint64 items = 0; // paths dropped
+  qint64 stepCount = 0;
+  std::optional<qint64> undoneAtMs;
+  QList<StepEntry> steps; // in the order they were made; read on demand
+
+  bool undone() const { return undoneAtMs.has_value(); }
+};

@@ -1,0 +1,133 @@
+#include "DropJournal.h"
+
+#include "UndoStep.h"
+
+#include <QDateTime>
+
+DropJournal::DropJournal(QString file, DropSource source, Warning warning)
+    : file_(std::move(file))
+    , warning_(std::move(warning))
+    , recorder_(
+          source, [this] { return writer(); }, [this] { dropEnded(); }) {}
+
+DropJournal::~DropJournal() = default;
+
+JournalWriter* DropJournal::writer() {
+  if (writer_)
+    return writer_.get();
+  auto store = std::make_unique<JournalStore>();
+  if (!store->open(file_)) {
+    openFailure_ = QStringLiteral("%1: %2").arg(file_, store->error());
+    return nullptr;
+  }
+  openFailure_.clear();
+  writer_ = std::make_unique<JournalWriter>(std::move(store), [this] {
+    QMetaObject::invokeMethod(
+        &messenger_, [this] { warnOfFailures(); }, Qt::QueuedConnection);
+  });
+  return writer_.get();
+}
+
+void DropJournal::dropEnded() {
+  if (!openFailure_.isEmpty())
+    warnOnce(openFailure_);
+  warnOfFailures();
+}
+
+void DropJournal::warnOfFailures() {
+  if (!writer_)
+    return;
+  const QString failure = writer_->takeFailure();
+  if (!failure.isEmpty())
+    warnOnce(failure);
+}
+
+void DropJournal::warnOnce(const QString& detail) {
+  if (warned_)
+    return;
+  warned_ = true;
+  if (warning_)
+    warning_(detail);
+}
+
+void DropJournal::flush() {
+  if (!writer_)
+    return;
+  writer_->flush();
+  warnOfFailures();
+}
+
+JournalStore* DropJournal::store() {
+  flush();
+  if (reader_)
+    return reader_.get();
+  auto opened = std::make_unique<JournalStore>();
+  if (!opened->open(file_)) {
+    error_ = QStringLiteral("%1: %2").arg(file_, opened->error());
+    return nullptr;
+  }
+  error_.clear();
+  reader_ = std::move(opened);
+  return reader_.get();
+}
+
+UndoReport DropJournal::undo(std::optional<qint64> id) {
+  UndoReport report;
+  if (dropRunning()) {
+    report.status = UndoReport::Status::Busy;
+    return report;
+  }
+  JournalStore* journal = store();
+  if (!journal) {
+    report.status = UndoReport::Status::Unavailable;
+    report.detail = error_;
+    return report;
+  }
+  if (!id) {
+    id = journal->lastUndoable();
+    if (!id) {
+      report.status = UndoReport::Status::Unavailable;
+      report.detail = journal->error();
+      return report;
+    }
+    if (*id == 0)
+      return report; // nothing to undo
+  }
+  return undoDrop(*journal, *id);
+}
+
+UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
+  UndoReport report;
+  report.dropId = id;
+  switch (journal.claimUndo(id, QDateTime::currentMSecsSinceEpoch())) {
+  case JournalStore::Claim::Claimed:
+    break;
+  case JournalStore::Claim::AlreadyUndone:
+    report.status = UndoReport::Status::AlreadyUndone;
+    return report;
+  case JournalStore::Claim::Missing:
+    report.status = UndoReport::Status::NotFound;
+    return report;
+  case JournalStore::Claim::Failed:
+    report.status = UndoReport::Status::Unavailable;
+    report.detail = journal.error();
+    return report;
+  }
+  std::optional<QList<StepEntry>> steps = journal.stepsOf(id);
+  if (!steps) {
+    report.status = UndoReport::Status::Unavailable;
+    report.detail = journal.error();
+    return report;
+  }
+  report.status = steps->isEmpty() ? UndoReport::Status::NothingToUndo : UndoReport::Status::Done;
+  // Last step first: a later step may stand on what an earlier one left.
+  for (qsizetype i = steps->size() - 1; i >= 0; --i) {
+    StepEntry& step = (*steps)[i];
+    UndoStep::run(step);
+    if (step.undo != UndoOutcome::Undone)
+      report.status = UndoReport::Status::Partly;
+  }
+  report.outcomesKept = journal.saveUndo(id, *steps);
+  report.steps = std::move(*steps);
+  return report;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "JournalRecorder.h"
+#include "JournalStore.h"
+#include "JournalWriter.h"
+#include "UndoReport.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The journal of drops as one program session uses it: records the drops
+// its recorder hears of (written by a thread of its own), undoes drops and
+// reads the history. The database is opened on first use. Recording never
+// makes a drop fail: a journal that cannot be opened or written is reported
+// once per session through the warning, and the drops go on unrecorded.
+class DropJournal {
+public:
+  using Warning = std::function<void(const QString& detail)>;
+
+  DropJournal(QString file, DropSource source, Warning warning);
+  // Writes every drop handed over before it ends.
+  ~DropJournal();
+  DropJournal(const DropJournal&) = delete;
+  DropJournal& operator=(const DropJournal&) = delete;
+
+  DropRecorder& recorder() { return recorder_; }
+  QString file() const { return file_; }
+
+  // Waits until every drop that has ended is written; a failure is warned of.
+  void flush();
+  // The database for reading and undoing, holding every drop that has
+  // ended; null when it cannot be opened (see error()).
+  JournalStore* store();
+  QString error() const { return error_; }
+
+  // A drop of this session is still being handled.
+  bool dropRunning() const { return recorder_.dropOpen(); }
+
+  // Undoes the newest drop not yet undone, or the drop of that id.
+  UndoReport undo(std::optional<qint64> id = std::nullopt);
+
+private:
+  JournalWriter* writer();
+  void dropEnded();
+  void warnOfFailures();
+  void warnOnce(const QString& detail);
+  UndoReport undoDrop(JournalStore& store, qint64 id);
+
+  QString file_;
+  Warning warning_;
+  // Brings a failure seen on the writer's thread over to this one.
+  QObject messenger_;
+  JournalRecorder recorder_;
+  std::unique_ptr<JournalWriter> writer_;
+  std::unique_ptr<JournalStore> reader_;
+  QString openFailure_; // why the writer could not be opened
+  QString error_;
+  bool warned_ = false;
+};

@@ -1,0 +1,63 @@
+#include "JournalRecorder.h"
+
+#include "JournalWriter.h"
+#include "NativePath.h"
+#include "TreeFingerprint.h"
+
+#include <QDateTime>
+
+void JournalRecorder::dropStarted(int zone, qsizetype items) {
+  JournalWriter* writer = writerOf_ ? writerOf_() : nullptr;
+  open_.push_back({++lastToken_, writer});
+  if (!writer)
+    return;
+  DropEntry drop;
+  drop.atMs = QDateTime::currentMSecsSinceEpoch();
+  drop.zone = zone;
+  drop.source = source_;
+  drop.items = items;
+  writer->started(lastToken_, drop);
+}
+
+void JournalRecorder::dropEnded() {
+  if (open_.empty())
+    return;
+  const Open drop = open_.back();
+  open_.pop_back();
+  if (drop.writer)
+    drop.writer->ended(drop.token);
+  if (ended_)
+    ended_();
+}
+
+void JournalRecorder::add(StepKind kind, const QString& source, const QString& result,
+                          Identity when) {
+  if (open_.empty() || !open_.back().writer)
+    return;
+  StepEntry step;
+  step.kind = kind;
+  step.source = source;
+  step.result = result;
+  if (when == Identity::Now) {
+    platform::identityOf(toNativePath(result).constData(), step.identity);
+    if (kind == StepKind::FolderBackup)
+      step.fingerprint = TreeFingerprint::of(result);
+  }
+  open_.back().writer->step(open_.back().token, std::move(step), when == Identity::Later);
+}
+
+void JournalRecorder::renamed(const QString& from, const QString& to) {
+  add(StepKind::Rename, from, to, Identity::Later);
+}
+
+void JournalRecorder::copied(const QString& source, const QString& copy) {
+  add(StepKind::Copy, source, copy, Identity::Now);
+}
+
+void JournalRecorder::replaced(const QString& source, const QString& target, bool sourceRemoved) {
+  add(sourceRemoved ? StepKind::ReplaceRename : StepKind::Replace, source, target, Identity::Later);
+}
+
+void JournalRecorder::folderBackedUp(const QString& source, const QString& backup) {
+  add(StepKind::FolderBackup, source, backup, Identity::Now);
+}

@@ -1,0 +1,228 @@
+#include "JournalStore.h"
+
+#include "StepsCodec.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+// Pruning runs with the first drop a connection adds and after this many more.
+constexpr int kPruneEvery = 100;
+
+constexpr const char* kCreateTables = R"(
+CREATE TABLE IF NOT EXISTS drops(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  at_ms INTEGER NOT NULL,
+  zone INTEGER NOT NULL,
+  source INTEGER NOT NULL,
+  items INTEGER NOT NULL,
+  step_count INTEGER NOT NULL,
+  undone_at_ms INTEGER,
+  steps BLOB NOT NULL);
+)";
+
+constexpr const char* kDropColumns =
+    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms FROM drops ";
+
+// The folder of the journal holds the names of the user's files: only the
+// user may look into it.
+bool makeFolder(const QString& folder) {
+  if (QFileInfo(folder).isDir())
+    return true;
+  if (!QDir().mkpath(folder))
+    return false;
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return true;
+}
+
+} // namespace
+
+bool JournalStore::open(const QString& file) {
+  file_ = file;
+  const QString folder = QFileInfo(file).absolutePath();
+  if (!makeFolder(folder)) {
+    db_.setError(QStringLiteral("cannot make the folder %1").arg(folder));
+    return false;
+  }
+  if (!db_.open(file))
+    return false;
+  // Without a sync at every commit: WAL keeps the file consistent, and a
+  // drop lost in a power failure costs only its record.
+  if (!db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
+    return false;
+  return createTables() && prepareStatements();
+}
+
+bool JournalStore::createTables() {
+  return inTransaction([this] {
+    SqliteStatement version;
+    if (!version.prepare(db_, "PRAGMA user_version") ||
+        version.step() != SqliteStatement::Step::Row)
+      return db_.fail();
+    const auto found = version.integer(0);
+    if (found > kSchemaVersion) {
+      db_.setError(QStringLiteral("the journal was written by a newer version of the program"));
+      return false;
+    }
+    return db_.exec(kCreateTables) && db_.exec("PRAGMA user_version = 1");
+  });
+}
+
+bool JournalStore::prepareStatements() {
+  return insertDrop_.prepare(db_, "INSERT INTO drops(at_ms, zone, source, items, step_count, "
+                                  "steps) VALUES(?,?,?,?,?,?)");
+}
+
+bool JournalStore::run(SqliteStatement& statement) {
+  return statement.run() || db_.fail();
+}
+
+bool JournalStore::inTransaction(const std::function<bool()>& work) {
+  // IMMEDIATE takes the write lock at once, so a busy journal waits here
+  // instead of failing half-way.
+  if (!db_.exec("BEGIN IMMEDIATE"))
+    return false;
+  if (work() && db_.exec("COMMIT"))
+    return true;
+  const QString error = db_.error();
+  db_.exec("ROLLBACK");
+  db_.setError(error);
+  return false;
+}
+
+bool JournalStore::add(DropEntry& drop) {
+  qint64 id = 0;
+  const bool stored = inTransaction([&] {
+    insertDrop_.bind(1, drop.atMs);
+    insertDrop_.bind(2, std::int64_t(drop.zone));
+    insertDrop_.bind(3, std::int64_t(drop.source));
+    insertDrop_.bind(4, drop.items);
+    insertDrop_.bind(5, std::int64_t(drop.steps.size()));
+    insertDrop_.bind(6, StepsCodec::encode(drop.steps));
+    if (!run(insertDrop_))
+      return false;
+    id = db_.lastInsertId();
+    return true;
+  });
+  if (!stored)
+    return false;
+  drop.id = id;
+  drop.stepCount = drop.steps.size();
+  if (addedSincePrune_ < 0 || ++addedSincePrune_ >= kPruneEvery)
+    return prune(QDateTime::currentMSecsSinceEpoch());
+  return true;
+}
+
+DropEntry JournalStore::dropAt(const SqliteStatement& row) const {
+  DropEntry drop;
+  drop.id = row.integer(0);
+  drop.atMs = row.integer(1);
+  drop.zone = int(row.integer(2));
+  drop.source = DropSource(row.integer(3));
+  drop.items = row.integer(4);
+  drop.stepCount = row.integer(5);
+  if (!row.isNull(6))
+    drop.undoneAtMs = row.integer(6);
+  return drop;
+}
+
+std::optional<QList<DropEntry>> JournalStore::latest(int count) {
+  SqliteStatement query;
+  if (!query.prepare(db_, (QByteArray(kDropColumns) + "ORDER BY id DESC LIMIT ?").constData()))
+    return std::nullopt;
+  query.bind(1, std::int64_t(count));
+  QList<DropEntry> drops;
+  SqliteStatement::Step step;
+  while ((step = query.step()) == SqliteStatement::Step::Row)
+    drops.append(dropAt(query));
+  if (step == SqliteStatement::Step::Error) {
+    db_.fail();
+    return std::nullopt;
+  }
+  return drops;
+}
+
+std::optional<DropEntry> JournalStore::find(qint64 id) {
+  SqliteStatement query;
+  if (!query.prepare(db_, (QByteArray(kDropColumns) + "WHERE id = ?").constData()))
+    return std::nullopt;
+  query.bind(1, id);
+  if (query.step() != SqliteStatement::Step::Row)
+    return std::nullopt;
+  return dropAt(query);
+}
+
+std::optional<QList<StepEntry>> JournalStore::stepsOf(qint64 dropId) {
+  SqliteStatement query;
+  if (!query.prepare(db_, "SELECT steps FROM drops WHERE id = ?"))
+    return std::nullopt;
+  query.bind(1, dropId);
+  switch (query.step()) {
+  case SqliteStatement::Step::Row:
+    break;
+  case SqliteStatement::Step::Done:
+    return QList<StepEntry>();
+  case SqliteStatement::Step::Error:
+    db_.fail();
+    return std::nullopt;
+  }
+  std::optional<QList<StepEntry>> steps = StepsCodec::decode(query.blob(0));
+  if (!steps)
+    db_.setError(QStringLiteral("the steps of drop %1 cannot be read").arg(dropId));
+  return steps;
+}
+
+std::optional<qint64> JournalStore::lastUndoable() {
+  SqliteStatement query;
+  if (!query.prepare(db_, "SELECT id FROM drops WHERE undone_at_ms IS NULL AND step_count > 0 "
+                          "ORDER BY id DESC LIMIT 1"))
+    return std::nullopt;
+  switch (query.step()) {
+  case SqliteStatement::Step::Row:
+    return query.integer(0);
+  case SqliteStatement::Step::Done:
+    return 0;
+  case SqliteStatement::Step::Error:
+    break;
+  }
+  db_.fail();
+  return std::nullopt;
+}
+
+JournalStore::Claim JournalStore::claimUndo(qint64 dropId, qint64 atMs) {
+  SqliteStatement update;
+  if (!update.prepare(db_,
+                      "UPDATE drops SET undone_at_ms = ? WHERE id = ? AND undone_at_ms IS NULL"))
+    return Claim::Failed;
+  update.bind(1, atMs);
+  update.bind(2, dropId);
+  if (!run(update))
+    return Claim::Failed;
+  if (db_.changes() == 1)
+    return Claim::Claimed;
+  return find(dropId) ? Claim::AlreadyUndone : Claim::Missing;
+}
+
+bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
+  SqliteStatement update;
+  if (!update.prepare(db_, "UPDATE drops SET steps = ? WHERE id = ?"))
+    return false;
+  update.bind(1, StepsCodec::encode(steps));
+  update.bind(2, dropId);
+  return run(update);
+}
+
+bool JournalStore::prune(qint64 nowMs, int keepDrops) {
+  addedSincePrune_ = 0;
+  SqliteStatement drops;
+  if (!drops.prepare(db_, "DELETE FROM drops WHERE at_ms < ?1 OR id <= "
+                          "(SELECT id FROM drops ORDER BY id DESC LIMIT 1 OFFSET ?2)"))
+    return false;
+  drops.bind(1, nowMs - kKeepDays * kDayMs);
+  drops.bind(2, std::int64_t(keepDrops));
+  return run(drops);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "DropEntry.h"
+#include "SqliteDatabase.h"
+#include "SqliteStatement.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The journal's database: one SQLite file in WAL mode, one transaction per
+// drop. Old drops are pruned as drops are added: those older than
+// kKeepDays, and all but the newest kKeepDrops. One connection; use it from
+// one thread at a time.
+class JournalStore {
+public:
+  static constexpr int kKeepDays = 90;
+  static constexpr int kKeepDrops = 10000;
+
+  enum class Claim { Claimed, AlreadyUndone, Missing, Failed };
+
+  // Opens the file, making its folder and the tables when missing.
+  bool open(const QString& file);
+  QString error() const { return db_.error(); }
+  QString file() const { return file_; }
+
+  // Stores the drop with its steps in one transaction and gives it its id.
+  bool add(DropEntry& drop);
+  // The newest drops first, without their steps.
+  std::optional<QList<DropEntry>> latest(int count);
+  std::optional<DropEntry> find(qint64 id);
+  // The steps of a drop, in the order they were made.
+  std::optional<QList<StepEntry>> stepsOf(qint64 dropId);
+  // The newest drop that has steps and was not undone; 0 when there is none.
+  std::optional<qint64> lastUndoable();
+  // Marks the drop undone, once: a drop already undone is not claimed again,
+  // also when another process undoes it at the same time.
+  Claim claimUndo(qint64 dropId, qint64 atMs);
+  // Keeps what became of each step of an undone drop.
+  bool saveUndo(qint64 dropId, const QList<StepEntry>& steps);
+  // Removes drops older than kKeepDays and all but the newest keepDrops.
+  bool prune(qint64 nowMs, int keepDrops = kKeepDrops);
+
+private:
+  bool createTables();
+  bool prepareStatements();
+  bool inTransaction(const std::function<bool()>& work);
+  // Runs a statement that returns no rows; a failure keeps its reason.
+  bool run(SqliteStatement& statement);
+  DropEntry dropAt(const SqliteStatement& row) const;
+
+  QString file_;
+  SqliteDatabase db_;
+  SqliteStatement insertDrop_;
+  int addedSincePrune_ = -1; // not pruned yet: the first drop added prunes
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DropEntry.h"
+#include "UndoReport.h"
+
+#include <QString>
+
+// What the journal tells the user, in the language of LangNum (0 Japanese,
+// any other value English).
+namespace JournalTexts {
+
+QString stepKind(StepKind kind, int langNum);
+QString source(DropSource source, int langNum);
+// What became of a step at an undo; empty while no undo was tried.
+QString outcome(const StepEntry& step, int langNum);
+// Local date and time, to the second.
+QString time(qint64 atMs);
+// One line about a drop: id, time, zone, where it came from, how many
+// items, and whether it was undone.
+QString dropLine(const DropEntry& drop, int langNum);
+// When the drop was undone; empty while it was not.
+QString undoneAt(const DropEntry& drop, int langNum);
+// One line about a step: what it did, and what became of it at an undo.
+QString stepLine(const StepEntry& step, int langNum);
+// The same by file names, with the folder after them where the step stayed
+// in one folder (as every step of the renaming zones does).
+QString stepByName(const StepEntry& step, int langNum);
+// The message shown after an undo.
+QString report(const UndoReport& report, int langNum);
+// The one warning of a session whose journal cannot be written.
+QString warning(const QString& detail, int langNum);
+
+} // namespace JournalTexts

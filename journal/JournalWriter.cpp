@@ -1,0 +1,127 @@
+#include "JournalWriter.h"
+
+#include "NativePath.h"
+#include "ThreadPriority.h"
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// While a drop runs its steps are not announced one by one (waking a thread
+// costs a system call per step); the writer looks for them this often.
+constexpr std::chrono::milliseconds kPollWhileDropping{20};
+
+} // namespace
+
+JournalWriter::JournalWriter(std::unique_ptr<JournalStore> store, Failed failed)
+    : store_(std::move(store))
+    , failed_(std::move(failed))
+    , thread_([this] { run(); }) {}
+
+JournalWriter::~JournalWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void JournalWriter::started(quint64 token, const DropEntry& drop) {
+  Item item{Item::Kind::Start, token, drop, {}, false};
+  push(std::move(item), true);
+}
+
+void JournalWriter::step(quint64 token, StepEntry step, bool needsIdentity) {
+  Item item{Item::Kind::Step, token, {}, std::move(step), needsIdentity};
+  push(std::move(item), false);
+}
+
+void JournalWriter::ended(quint64 token) {
+  push(Item{Item::Kind::End, token, {}, {}, false}, true);
+}
+
+void JournalWriter::push(Item item, bool wake) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(item));
+  }
+  if (wake)
+    wake_.notify_one();
+}
+
+void JournalWriter::flush() {
+  std::unique_lock lock(mutex_);
+  wake_.notify_one();
+  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+QString JournalWriter::takeFailure() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(failure_, QString());
+}
+
+void JournalWriter::run() {
+  // Drops and the rest of the program come first.
+  platform::lowerThisThreadPriority();
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    const auto ready = [this] { return !queue_.empty() || stopping_; };
+    if (dropsOpen_)
+      wake_.wait_for(lock, kPollWhileDropping, ready);
+    else
+      wake_.wait(lock, ready);
+    if (queue_.empty()) {
+      if (stopping_)
+        return;
+      continue;
+    }
+    std::deque<Item> batch;
+    batch.swap(queue_);
+    busy_ = true;
+    lock.unlock();
+    for (Item& item : batch)
+      process(item);
+    const bool open = hasOpenDrops();
+    lock.lock();
+    dropsOpen_ = open;
+    busy_ = false;
+    if (queue_.empty())
+      idle_.notify_all();
+  }
+}
+
+bool JournalWriter::hasOpenDrops() const {
+  return !open_.empty();
+}
+
+void JournalWriter::process(Item& item) {
+  switch (item.kind) {
+  case Item::Kind::Start:
+    open_.emplace(item.token, std::move(item.drop));
+    return;
+  case Item::Kind::Step: {
+    const auto drop = open_.find(item.token);
+    if (drop == open_.end())
+      return;
+    if (item.needsIdentity)
+      platform::identityOf(toNativePath(item.step.result).constData(), item.step.identity);
+    drop->second.steps.append(std::move(item.step));
+    return;
+  }
+  case Item::Kind::End: {
+    auto drop = open_.extract(item.token);
+    if (drop.empty() || store_->add(drop.mapped()))
+      return;
+    {
+      std::lock_guard lock(mutex_);
+      if (failure_.isEmpty())
+        failure_ = QStringLiteral("%1: %2").arg(store_->file(), store_->error());
+    }
+    if (failed_)
+      failed_();
+    return;
+  }
+  }
+}

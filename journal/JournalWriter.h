@@ -1,0 +1,70 @@
+#pragma once
+
+#include "DropEntry.h"
+#include "JournalStore.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Writes the journal on a thread of its own, so that a drop never waits for
+// it. The steps of a drop stream in while the drop runs; the writer takes
+// the identity of each result that still needs one (within moments of its
+// step) and stores each drop in one transaction once it has ended.
+class JournalWriter {
+public:
+  // Runs on the writer's thread when a write fails.
+  using Failed = std::function<void()>;
+
+  JournalWriter(std::unique_ptr<JournalStore> store, Failed failed);
+  // Writes everything handed over, then ends the thread.
+  ~JournalWriter();
+  JournalWriter(const JournalWriter&) = delete;
+  JournalWriter& operator=(const JournalWriter&) = delete;
+
+  // Drops are told apart by a token, since one may start inside another.
+  void started(quint64 token, const DropEntry& drop);
+  void step(quint64 token, StepEntry step, bool needsIdentity);
+  void ended(quint64 token);
+
+  // Waits until everything handed over is written.
+  void flush();
+  // Why the first failed write since the last call failed; empty if none did.
+  QString takeFailure();
+
+private:
+  struct Item {
+    enum class Kind { Start, Step, End } kind;
+    quint64 token = 0;
+    DropEntry drop;
+    StepEntry step;
+    bool needsIdentity = false;
+  };
+
+  void push(Item item, bool wake);
+  void run();
+  void process(Item& item);
+  bool hasOpenDrops() const;
+
+  std::unique_ptr<JournalStore> store_;
+  Failed failed_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<Item> queue_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  bool dropsOpen_ = false;
+  QString failure_;
+
+  // The writer's own: drops whose steps are still coming in.
+  std::map<quint64, DropEntry> open_;
+  std::thread thread_;
+};

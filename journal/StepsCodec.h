@@ -1,0 +1,19 @@
+#pragma once
+
+#include "StepEntry.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+
+// The steps of one drop as the journal stores them: all in one value, so
+// that a drop of 10,000 files is one row to write, not 10,000. Paths are
+// kept in UTF-8.
+namespace StepsCodec {
+
+QByteArray encode(const QList<StepEntry>& steps);
+// Empty when the bytes are not steps written by encode().
+std::optional<QList<StepEntry>> decode(const QByteArray& bytes);
+
+} // namespace StepsCodec

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "StepEntry.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// What an undo of a drop came to.
+struct UndoReport {
+  enum class Status {
+    Done,          // every step undone
+    Partly,        // some steps could not be undone; the others were
+    NothingToUndo, // no drop left that has steps and was not undone
+    AlreadyUndone, // the drop was undone before
+    NotFound,      // no drop of that id in the journal
+    Unavailable,   // the journal cannot be opened or read
+    Busy,          // a drop is still being handled
+  };
+
+  Status status = Status::NothingToUndo;
+  qint64 dropId = 0;
+  QList<StepEntry> steps;   // with what became of each
+  QString detail;           // why the journal was unavailable
+  bool outcomesKept = true; // false when the journal could not keep them
+
+  bool complete() const { return status == Status::Done; }
+};

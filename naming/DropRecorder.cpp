@@ -1,0 +1,6 @@
+#include "DropRecorder.h"
+
+DropRecorder& DropRecorder::none() {
+  static DropRecorder nothing;
+  return nothing;
+}

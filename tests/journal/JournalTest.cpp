@@ -1,0 +1,213 @@
+#include "AsOrdinaryUser.h"
+#include "JournalFixture.h"
+#include "StepsCodec.h"
+#include "TreeFingerprint.h"
+
+#include <QDateTime>
+
+#include <sys/stat.h>
+
+namespace {
+
+class JournalTest : public JournalFixture {};
+
+platform::Identity identityOf(const QString& path) {
+  platform::Identity id;
+  platform::identityOf(path.toUtf8().constData(), id);
+  return id;
+}
+
+TEST_F(JournalTest, HistoryKeepsEachDropNewestFirstWithItsSteps) {
+  createRandom({u"a.bin"_s, u"b.bin"_s, u"Data/x.bin"_s});
+  const qint64 start = QDateTime::currentMSecsSinceEpoch();
+  drop(1, {u"a.bin"_s, u"b.bin"_s});
+  drop(8, {u"「秘」_a.bin"_s}); // the property report renames nothing: not kept
+  settings.FCopy_Flg = true;
+  drop(9, {u"Data"_s});
+  journal->flush(); // written before the other session's drop
+  const auto commandLine = openJournal(DropSource::CommandLine);
+  {
+    NamingContext recorded{settings, user, property, systemClock(), commandLine->recorder()};
+    DropDispatcher dispatcher(recorded);
+    dispatcher.zoneEntered(6);
+    dispatcher.drop({at(u"「秘」_b.bin"_s), at(u"missing"_s)});
+    commandLine->flush();
+  }
+
+  JournalStore* store = journal->store();
+  ASSERT_TRUE(store);
+  const auto drops = store->latest(500);
+  ASSERT_TRUE(drops);
+  ASSERT_EQ(drops->size(), 3);
+  const DropEntry& cli = drops->at(0);
+  const DropEntry& backup = drops->at(1);
+  const DropEntry& headers = drops->at(2);
+  EXPECT_EQ(std::tuple(cli.zone, cli.source, cli.items, cli.stepCount),
+            std::tuple(6, DropSource::CommandLine, 2, 1));
+  EXPECT_EQ(std::tuple(backup.zone, backup.source, backup.items, backup.stepCount),
+            std::tuple(9, DropSource::Panel, 1, 1));
+  EXPECT_EQ(std::tuple(headers.zone, headers.source, headers.items, headers.stepCount),
+            std::tuple(1, DropSource::Panel, 2, 2));
+  EXPECT_GE(headers.atMs, start);
+  EXPECT_LE(cli.atMs, QDateTime::currentMSecsSinceEpoch());
+  EXPECT_GT(cli.id, backup.id);
+  EXPECT_FALSE(cli.undone());
+
+  const auto steps = store->stepsOf(headers.id);
+  ASSERT_TRUE(steps && steps->size() == 2);
+  EXPECT_EQ(steps->at(0).kind, StepKind::Rename);
+  EXPECT_EQ(steps->at(0).source, at(u"a.bin"_s));
+  EXPECT_EQ(steps->at(0).result, at(u"「秘」_a.bin"_s));
+  EXPECT_EQ(steps->at(0).identity, identityOf(at(u"「秘」_a.bin"_s)));
+  EXPECT_EQ(steps->at(1).result, at(u"「秘」_b.bin"_s));
+  EXPECT_EQ(steps->at(1).undo, UndoOutcome::NotTried);
+
+  const auto folder = store->stepsOf(backup.id);
+  ASSERT_TRUE(folder && folder->size() == 1);
+  EXPECT_EQ(folder->at(0).kind, StepKind::FolderBackup);
+  EXPECT_EQ(folder->at(0).result, at(u"Data_bak"_s));
+  EXPECT_EQ(folder->at(0).identity, identityOf(at(u"Data_bak"_s)));
+  EXPECT_EQ(folder->at(0).fingerprint, TreeFingerprint::of(at(u"Data_bak"_s)));
+  EXPECT_EQ(folder->at(0).fingerprint.size(), 32);
+  EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(JournalTest, OldAndSurplusDropsArePrunedWithTheirSteps) {
+  JournalStore* store = journal->store();
+  ASSERT_TRUE(store);
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 day = 24 * 60 * 60 * 1000;
+  QList<qint64> ids;
+  for (const qint64 age : {91 * day, 89 * day, 3 * day, 2 * day, day, qint64(0)}) {
+    DropEntry drop;
+    drop.atMs = now - age;
+    drop.zone = 1;
+    drop.steps = {StepEntry{StepKind::Rename, u"/x/a"_s, u"/x/b"_s, {}, {}, {}, {}}};
+    ASSERT_TRUE(store->add(drop));
+    ids << drop.id;
+  }
+  ASSERT_TRUE(store->prune(now));
+  auto kept = store->latest(100);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->size(), 5);
+  EXPECT_FALSE(store->find(ids.at(0)));
+  EXPECT_TRUE(store->stepsOf(ids.at(0))->isEmpty());
+
+  ASSERT_TRUE(store->prune(now, 3));
+  kept = store->latest(100);
+  ASSERT_TRUE(kept && kept->size() == 3);
+  EXPECT_EQ(kept->last().id, ids.at(3));
+  EXPECT_TRUE(store->stepsOf(ids.at(2))->isEmpty());
+  EXPECT_EQ(store->stepsOf(ids.at(3))->size(), 1);
+}
+
+TEST_F(JournalTest, AJournalThatCannotBeOpenedWarnsOnceAndDropsGoOn) {
+  // A file where the journal's folder should be: refused even to root.
+  home.write(u"blocked"_s, "not a folder");
+  journal =
+      std::make_unique<DropJournal>(home.file(u"blocked/tessaly/journal.sqlite"_s),
+                                    DropSource::Panel, [this](const QString& d) { warnings << d; });
+  createRandom({u"a.bin"_s, u"b.bin"_s});
+  drop(1, {u"a.bin"_s});
+  drop(1, {u"b.bin"_s});
+  EXPECT_EQ(snapshot().keys(), (QStringList{u"「秘」_a.bin"_s, u"「秘」_b.bin"_s}));
+  EXPECT_TRUE(user.messages.isEmpty());
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(warnings.first().contains(u"blocked/tessaly"_s)) << warnings.first().toStdString();
+  const UndoReport report = journal->undo();
+  EXPECT_EQ(report.status, UndoReport::Status::Unavailable);
+  EXPECT_FALSE(report.detail.isEmpty());
+}
+
+TEST_F(JournalTest, AJournalOnAReadOnlyFolderWarnsOnceAndDropsGoOn) {
+  struct Row {
+    const char* label;
+    bool written; // a journal was kept there before the folder became read-only
+  };
+  for (const Row row : {Row{"no journal yet", false}, Row{"a journal kept before", true}}) {
+    SCOPED_TRACE(row.label);
+    clearFolders();
+    // Reachable for the ordinary user the drop runs as; the journal's folder
+    // itself, and the journal in it, may only be read.
+    const QString state = home.mkdir(u"readonly-%1/tessaly"_s.arg(row.written));
+    const QString file = state + u"/journal.sqlite"_s;
+    if (row.written) {
+      createRandom({u"old.bin"_s});
+      journal = std::make_unique<DropJournal>(file, DropSource::Panel, nullptr);
+      drop(1, {u"old.bin"_s});
+      journal.reset();
+      ::chmod(file.toUtf8().constData(), 0444);
+    }
+    ::chmod(home.path().toUtf8().constData(), 0755);
+    ::chmod(home.file(u"readonly-%1"_s.arg(row.written)).toUtf8().constData(), 0755);
+    ::chmod(state.toUtf8().constData(), 0555);
+    ::chmod(tmp.path().toUtf8().constData(), 0755);
+    ::chmod(work.toUtf8().constData(), 0777);
+    createRandom({u"a.bin"_s, u"b.bin"_s});
+    const QStringList before = QDir(state).entryList(QDir::Files | QDir::Hidden);
+
+    enum { Renamed = 1, OneWarning = 2, NoMessage = 4 };
+    const int outcome = asOrdinaryUser([&] {
+      QStringList seen;
+      journal = std::make_unique<DropJournal>(file, DropSource::Panel,
+                                              [&seen](const QString& d) { seen << d; });
+      drop(1, {u"a.bin"_s});
+      drop(1, {u"b.bin"_s});
+      journal->flush();
+      const bool renamed =
+          QFile::exists(at(u"「秘」_a.bin"_s)) && QFile::exists(at(u"「秘」_b.bin"_s));
+      return (renamed ? Renamed : 0) | (seen.size() == 1 ? OneWarning : 0) |
+             (user.messages.isEmpty() ? NoMessage : 0);
+    });
+    EXPECT_EQ(outcome, Renamed | OneWarning | NoMessage);
+    EXPECT_EQ(QDir(state).entryList(QDir::Files | QDir::Hidden), before);
+    if (row.written) {
+      JournalStore store;
+      ASSERT_TRUE(store.open(file));
+      EXPECT_EQ(store.latest(10)->size(), 1);
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StepsCodecTest, StepsComeBackAsWrittenAndDamagedBytesAreRefused) {
+  StepEntry rename{StepKind::Rename,
+                   u"/w/a.txt"_s,
+                   u"/w/「秘」_a.txt"_s,
+                   platform::Identity{platform::EntryKind::File, 1, 2, 3, -4},
+                   {},
+                   UndoOutcome::NameTaken,
+                   u"détail"_s};
+  StepEntry backup{StepKind::FolderBackup,
+                   u"/w/Data"_s,
+                   u"/w/Data_bak"_s,
+                   platform::Identity{platform::EntryKind::Folder, ~0ULL, 5, 0, 6},
+                   QByteArray(32, '\xab'),
+                   UndoOutcome::NotTried,
+                   {}};
+  const QByteArray bytes = StepsCodec::encode({rename, backup});
+  const auto back = StepsCodec::decode(bytes);
+  ASSERT_TRUE(back && back->size() == 2);
+  for (int i = 0; i < 2; ++i) {
+    const StepEntry& want = i == 0 ? rename : backup;
+    const StepEntry& got = back->at(i);
+    EXPECT_EQ(
+        std::tuple(got.kind, got.source, got.result, got.fingerprint, got.undo, got.undoDetail),
+        std::tuple(want.kind, want.source, want.result, want.fingerprint, want.undo,
+                   want.undoDetail));
+    EXPECT_EQ(got.identity, want.identity);
+  }
+  EXPECT_EQ(StepsCodec::decode(StepsCodec::encode({}))->size(), 0);
+
+  QByteArray hugeCount = bytes;
+  hugeCount[4] = '\x7f';
+  for (const QByteArray& damaged : {bytes.left(bytes.size() - 1), bytes.left(6),
+                                    QByteArray("not steps"), QByteArray(), hugeCount}) {
+    EXPECT_FALSE(StepsCodec::decode(damaged)) << damaged.toHex().toStdString();
+  }
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "JournalFixture.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <functional>
+
+namespace {
+
+using Sums = QMap<QString, QByteArray>;
+using Settle = std::function<void(TDropSettings&)>;
+
+class UndoTest : public JournalFixture {};
+
+struct UndoCase {
+  const char* label;
+  Settle set;
+  QStringList files; // made with random content; "name/" makes a folder
+  int zone;
+  QStringList dropped;
+  QStringList made;    // what the drop leaves besides (or instead of) the files
+  QStringList trashed; // what the undo moves to the trash
+};
+
+TEST_F(UndoTest, UndoBringsEveryFileBackOrMovesWhatTheDropMadeToTheTrash) {
+  const Settle none = [](TDropSettings&) {};
+  const Settle copies = [](TDropSettings& s) { s.Copy_Flg = s.FCopy_Flg = true; };
+  // clang-format off
+  const UndoCase cases[] = {
+      {"headers added by rename", none, {u"a.bin"_s, u"b.bin"_s}, 1, {u"a.bin"_s, u"b.bin"_s},
+       {u"「秘」_a.bin"_s, u"「秘」_b.bin"_s}, {}},
+      {"header added to a copy", copies, {u"a.bin"_s}, 2, {u"a.bin"_s},
+       {u"「秘」_a.bin"_s}, {u"「秘」_a.bin"_s}},
+      {"footer deleted", none, {u"plan_old.txt"_s}, 7, {u"plan_old.txt"_s}, {u"plan.txt"_s}, {}},
+      {"numbered backup", copies, {u"r.txt"_s, u"r_bak.txt"_s}, 9, {u"r.txt"_s},
+       {u"r_bak~01.txt"_s}, {u"r_bak~01.txt"_s}},
+      {"folder renamed", none, {u"Data/x.bin"_s, u"Data/sub/y.bin"_s}, 9, {u"Data"_s},
+       {u"Data_bak/"_s, u"Data_bak/x.bin"_s, u"Data_bak/sub/"_s, u"Data_bak/sub/y.bin"_s}, {}},
+      {"folder backup", copies, {u"Data/x.bin"_s, u"Data/sub/y.bin"_s, u"Data/empty/"_s}, 9,
+       {u"Data"_s},
+       {u"Data_bak/"_s, u"Data_bak/x.bin"_s, u"Data_bak/sub/"_s, u"Data_bak/sub/y.bin"_s,
+        u"Data_bak/empty/"_s},
+       {u"Data_bak/"_s, u"Data_bak/x.bin"_s, u"Data_bak/sub/"_s, u"Data_bak/sub/y.bin"_s,
+        u"Data_bak/empty/"_s}},
+  };
+  // clang-format on
+  for (const UndoCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    clearFolders();
+    settings.Copy_Flg = settings.FCopy_Flg = false;
+    c.set(settings);
+    createRandom(c.files);
+    const Sums before = workSums();
+
+    drop(c.zone, c.dropped);
+    const Sums afterDrop = workSums();
+    ASSERT_TRUE(user.messages.isEmpty()) << user.messages.join(u'\n').toStdString();
+    for (const QString& made : c.made)
+      EXPECT_TRUE(afterDrop.contains(made)) << made.toStdString();
+
+    const UndoReport report = journal->undo();
+    EXPECT_EQ(report.status, UndoReport::Status::Done);
+    EXPECT_EQ(workSums(), before);
+    const Sums inTrash = trashed();
+    QStringList expectedTrash = c.trashed;
+    expectedTrash.sort();
+    EXPECT_EQ(inTrash.keys(), expectedTrash);
+    // Nothing lost: the content of every file the drop left is back in the
+    // folder or in the trash.
+    const QList<QByteArray> kept = workSums().values() + inTrash.values();
+    for (auto it = afterDrop.cbegin(); it != afterDrop.cend(); ++it)
+      EXPECT_TRUE(kept.contains(it.value())) << it.key().toStdString();
+    // Each trashed item has its info entry naming where it came from.
+    QSet<QString> tops;
+    for (const QString& name : c.trashed)
+      tops.insert(name.section(u'/', 0, 0));
+    const QMap<QString, QString> infos = trashInfo();
+    EXPECT_EQ(infos.size(), tops.size());
+    for (const QString& top : tops)
+      EXPECT_EQ(infos.value(top + u".trashinfo"_s), at(top));
+  }
+}
+
+struct RefusalCase {
+  const char* label;
+  Settle set;
+  QStringList files;
+  int zone;
+  QStringList dropped; // the first one is tampered with after the drop
+  std::function<void()> tamper;
+  UndoOutcome outcome; // of the tampered step
+};
+
+// Sets a file's modification time to the given second.
+void touch(const QString& path, qint64 second) {
+  QFile file(path);
+  file.open(QIODevice::ReadWrite);
+  file.setFileTime(QDateTime::fromSecsSinceEpoch(second), QFileDevice::FileModificationTime);
+}
+
+TEST_F(UndoTest, UndoRefusesWhatItCannotProveAndStillUndoesTheRest) {
+  const Settle none = [](TDropSettings&) {};
+  const Settle copies = [](TDropSettings& s) { s.Copy_Flg = s.FCopy_Flg = true; };
+  const QStringList twoFiles{u"a.bin"_s, u"b.bin"_s};
+  const QStringList twoFolders{u"A/x.bin"_s, u"B/y.bin"_s};
+  const auto write = [this](const QString& name, const QByteArray& content) {
+    tmp.write(u"work/"_s + name, content);
+  };
+  const RefusalCase cases[] = {
+      {"old name taken", none, twoFiles, 1, twoFiles, [&] { write(u"a.bin"_s, "someone else's"); },
+       UndoOutcome::NameTaken},
+      {"renamed file changed", none, twoFiles, 1, twoFiles,
+       [&] { write(u"「秘」_a.bin"_s, "edited"); }, UndoOutcome::ResultChanged},
+      {"renamed file gone", none, twoFiles, 1, twoFiles,
+       [&] { QFile::remove(at(u"「秘」_a.bin"_s)); }, UndoOutcome::ResultMissing},
+      {"another file under the new name", none, twoFiles, 1, twoFiles,
+       [&] {
+         const QString path = at(u"「秘」_a.bin"_s);
+         const QFileInfo info(path);
+         QFile::copy(path, path + u".tmp"_s);
+         QFile::remove(path);
+         QFile::rename(path + u".tmp"_s, path);
+         touch(path, info.lastModified().toSecsSinceEpoch());
+       },
+       UndoOutcome::ResultChanged},
+      {"copy touched", copies, twoFiles, 2, twoFiles,
+       [&] { touch(at(u"「秘」_a.bin"_s), 1000000000); }, UndoOutcome::ResultChanged},
+      {"file added to a folder backup",
+       copies,
+       twoFolders,
+       9,
+       {u"A"_s, u"B"_s},
+       [&] { write(u"A_bak/mine.txt"_s, "mine"); },
+       UndoOutcome::ResultChanged},
+      {"file in a folder backup changed",
+       copies,
+       twoFolders,
+       9,
+       {u"A"_s, u"B"_s},
+       [&] { touch(at(u"A_bak/x.bin"_s), 1000000000); },
+       UndoOutcome::ResultChanged},
+      {"folder backup renamed inside",
+       copies,
+       twoFolders,
+       9,
+       {u"A"_s, u"B"_s},
+       [&] { QFile::rename(at(u"A_bak/x.bin"_s), at(u"A_bak/z.bin"_s)); },
+       UndoOutcome::ResultChanged},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    clearFolders();
+    settings.Copy_Flg = settings.FCopy_Flg = false;
+    c.set(settings);
+    createRandom(c.files);
+    drop(c.zone, c.dropped);
+    journal->flush(); // the drop is in the journal before anyone touches its results
+    c.tamper();
+    const Sums tampered = workSums();
+
+    const UndoReport report = journal->undo();
+    EXPECT_EQ(report.status, UndoReport::Status::Partly);
+    ASSERT_EQ(report.steps.size(), 2);
+    EXPECT_EQ(report.steps.at(0).undo, c.outcome);
+    EXPECT_EQ(report.steps.at(1).undo, UndoOutcome::Undone);
+
+    // The refused step left everything as it was; the other one was undone.
+    const QString refused = QFileInfo(report.steps.at(0).result).fileName();
+    const QString undone = QFileInfo(report.steps.at(1).result).fileName();
+    const Sums after = workSums();
+    for (auto it = tampered.cbegin(); it != tampered.cend(); ++it) {
+      if (!it.key().startsWith(undone)) {
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+      }
+    }
+    EXPECT_FALSE(after.contains(undone));
+    EXPECT_FALSE(trashed().contains(refused));
+    EXPECT_FALSE(trashed().contains(refused + u'/'));
+  }
+}
+
+TEST_F(UndoTest, ReplacedContentIsListedAndLeftAlone) {
+  settings.FOver_Flg = true;
+  createRandom({u"r.txt"_s, u"r_bak.txt"_s, u"s.txt"_s});
+  drop(9, {u"r.txt"_s, u"s.txt"_s});
+  const Sums afterDrop = workSums();
+
+  const UndoReport report = journal->undo();
+  EXPECT_EQ(report.status, UndoReport::Status::Partly);
+  ASSERT_EQ(report.steps.size(), 2);
+  EXPECT_EQ(report.steps.at(0).kind, StepKind::Replace);
+  EXPECT_EQ(report.steps.at(0).undo, UndoOutcome::CannotRestore);
+  EXPECT_EQ(report.steps.at(1).undo, UndoOutcome::Undone);
+  Sums expected = afterDrop;
+  expected.insert(u"s.txt"_s, expected.take(u"s_bak.txt"_s));
+  EXPECT_EQ(workSums(), expected);
+}
+
+TEST_F(UndoTest, AnUndoneDropIsNeverUndoneTwice) {
+  createRandom({u"a.bin"_s, u"b.bin"_s});
+  const Sums before = workSums();
+  drop(1, {u"a.bin"_s});
+  drop(9, {u"b.bin"_s});
+  // A drop that changed nothing is kept, but there is nothing in it to undo.
+  drop(1, {u"missing.bin"_s});
+
+  const UndoReport second = journal->undo();
+  EXPECT_EQ(second.status, UndoReport::Status::Done);
+  EXPECT_EQ(journal->undo(second.dropId).status, UndoReport::Status::AlreadyUndone);
+  // Also for another session of the same journal.
+  const auto otherSession = openJournal(DropSource::CommandLine);
+  EXPECT_EQ(otherSession->undo(second.dropId).status, UndoReport::Status::AlreadyUndone);
+
+  const UndoReport first = otherSession->undo();
+  EXPECT_EQ(first.status, UndoReport::Status::Done);
+  EXPECT_LT(first.dropId, second.dropId);
+  EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
+  EXPECT_EQ(journal->undo(second.dropId + 100).status, UndoReport::Status::NotFound);
+  EXPECT_EQ(workSums(), before);
+  EXPECT_TRUE(trashed().isEmpty());
+
+  // The history keeps what became of each step.
+  const auto steps = journal->store()->stepsOf(second.dropId);
+  ASSERT_TRUE(steps && steps->size() == 1);
+  EXPECT_EQ(steps->first().undo, UndoOutcome::Undone);
+  EXPECT_TRUE(journal->store()->find(second.dropId)->undone());
+}
+
+} // namespace
