@@ -20,6 +20,8 @@ struct DropEntry {
   qint64 items = 0; // paths dropped
   qint64 stepCount = 0;
   std::optional<qint64> undoneAtMs;
+  // How many steps the undo brought back; unknown when its outcome was not kept.
+  std::optional<qint64> undoneSteps;
   QList<StepEntry> steps; // in the order they were made; read on demand
 
   bool undone() const { return undoneAtMs.has_value(); }

@@ -119,14 +119,18 @@ UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
     report.detail = journal.error();
     return report;
   }
-  report.status = steps->isEmpty() ? UndoReport::Status::NothingToUndo : UndoReport::Status::Done;
+  qsizetype undone = 0;
   // Last step first: a later step may stand on what an earlier one left.
   for (qsizetype i = steps->size() - 1; i >= 0; --i) {
     StepEntry& step = (*steps)[i];
     UndoStep::run(step);
-    if (step.undo != UndoOutcome::Undone)
-      report.status = UndoReport::Status::Partly;
+    if (step.undo == UndoOutcome::Undone)
+      ++undone;
   }
+  report.status = steps->isEmpty()          ? UndoReport::Status::NothingToUndo
+                  : undone == steps->size() ? UndoReport::Status::Done
+                  : undone > 0              ? UndoReport::Status::Partly
+                                            : UndoReport::Status::Refused;
   report.outcomesKept = journal.saveUndo(id, *steps);
   report.steps = std::move(*steps);
   return report;

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 // Pruning runs with the first drop a connection adds and after this many more.
 constexpr int kPruneEvery = 100;
@@ -22,11 +24,15 @@ CREATE TABLE IF NOT EXISTS drops(
   items INTEGER NOT NULL,
   step_count INTEGER NOT NULL,
   undone_at_ms INTEGER,
-  steps BLOB NOT NULL);
+  steps BLOB NOT NULL,
+  undone_steps INTEGER);
 )";
 
+// The first journals did not count the steps an undo brought back.
+constexpr const char* kAddUndoneSteps = "ALTER TABLE drops ADD COLUMN undone_steps INTEGER";
+
 constexpr const char* kDropColumns =
-    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms FROM drops ";
+    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms, undone_steps FROM drops ";
 
 // The folder of the journal holds the names of the user's files: only the
 // user may look into it.
@@ -59,16 +65,22 @@ bool JournalStore::open(const QString& file) {
 
 bool JournalStore::createTables() {
   return inTransaction([this] {
-    SqliteStatement version;
-    if (!version.prepare(db_, "PRAGMA user_version") ||
-        version.step() != SqliteStatement::Step::Row)
-      return db_.fail();
-    const auto found = version.integer(0);
+    std::int64_t found = 0;
+    {
+      SqliteStatement version;
+      if (!version.prepare(db_, "PRAGMA user_version") ||
+          version.step() != SqliteStatement::Step::Row)
+        return db_.fail();
+      found = version.integer(0);
+    }
     if (found > kSchemaVersion) {
       db_.setError(QStringLiteral("the journal was written by a newer version of the program"));
       return false;
     }
-    return db_.exec(kCreateTables) && db_.exec("PRAGMA user_version = 1");
+    if (found == 1 && !db_.exec(kAddUndoneSteps))
+      return false;
+    const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(kSchemaVersion);
+    return db_.exec(kCreateTables) && db_.exec(setVersion.constData());
   });
 }
 
@@ -127,6 +139,8 @@ DropEntry JournalStore::dropAt(const SqliteStatement& row) const {
   drop.stepCount = row.integer(5);
   if (!row.isNull(6))
     drop.undoneAtMs = row.integer(6);
+  if (!row.isNull(7))
+    drop.undoneSteps = row.integer(7);
   return drop;
 }
 
@@ -209,10 +223,14 @@ JournalStore::Claim JournalStore::claimUndo(qint64 dropId, qint64 atMs) {
 
 bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
   SqliteStatement update;
-  if (!update.prepare(db_, "UPDATE drops SET steps = ? WHERE id = ?"))
+  if (!update.prepare(db_, "UPDATE drops SET steps = ?, undone_steps = ? WHERE id = ?"))
     return false;
+  const auto undone = std::count_if(steps.cbegin(), steps.cend(), [](const StepEntry& step) {
+    return step.undo == UndoOutcome::Undone;
+  });
   update.bind(1, StepsCodec::encode(steps));
-  update.bind(2, dropId);
+  update.bind(2, std::int64_t(undone));
+  update.bind(3, dropId);
   return run(update);
 }
 

@@ -32,6 +32,8 @@ constexpr BilingualText kFailed{u"できませんでした: %1", u"failed: %1"};
 constexpr BilingualText kDone{u"ドロップ #%1 を元に戻しました（%2）", u"Drop #%1 undone (%2)."};
 constexpr BilingualText kPartly{u"ドロップ #%1 を元に戻しました。元に戻せなかった操作があります:",
                                 u"Drop #%1 undone, except for these steps:"};
+constexpr BilingualText kRefused{u"ドロップ #%1 を元に戻せませんでした:",
+                                 u"Drop #%1 could not be undone:"};
 constexpr BilingualText kMore{u"ほか %1 件", u"and %1 more"};
 constexpr BilingualText kNothing{u"元に戻せるドロップはありません", u"There is no drop to undo."};
 constexpr BilingualText kAlready{u"ドロップ #%1 はすでに元に戻されています",
@@ -50,6 +52,9 @@ constexpr BilingualText kSteps{u"%1 件", u"%1 steps"};
 constexpr BilingualText kOneItem{u"%1 件", u"%1 item"};
 constexpr BilingualText kItems{u"%1 件", u"%1 items"};
 constexpr BilingualText kUndoneAt{u"%1 に元に戻しました", u"undone %1"};
+constexpr BilingualText kPartlyUndoneAt{u"%1 に一部を元に戻しました（%2/%3 件）",
+                                        u"partly undone %1 (%2 of %3 steps)"};
+constexpr BilingualText kRefusedAt{u"%1 に元に戻せませんでした", u"could not be undone %1"};
 constexpr BilingualText kInParentheses{u"（%1）", u"(%1)"};
 constexpr BilingualText kInFolder{u"（フォルダー: %1）", u"(in %1)"};
 
@@ -134,12 +139,21 @@ QString dropLine(const DropEntry& drop, int langNum) {
                                            QString::number(drop.zone), source(drop.source, langNum),
                                            counted(drop.items, kOneItem, kItems, langNum));
   if (drop.undoneAtMs)
-    line += QStringLiteral("  ") + kInParentheses.in(langNum).arg(undoneAt(drop, langNum));
+    line += QStringLiteral("  ") + kInParentheses.in(langNum).arg(undoState(drop, langNum));
   return line;
 }
 
-QString undoneAt(const DropEntry& drop, int langNum) {
-  return drop.undoneAtMs ? kUndoneAt.in(langNum).arg(time(*drop.undoneAtMs)) : QString();
+QString undoState(const DropEntry& drop, int langNum) {
+  if (!drop.undoneAtMs)
+    return QString();
+  const QString at = time(*drop.undoneAtMs);
+  // A journal that could not keep the outcome knows only that the undo ran.
+  const qint64 undone = drop.undoneSteps.value_or(drop.stepCount);
+  if (undone >= drop.stepCount)
+    return kUndoneAt.in(langNum).arg(at);
+  if (undone == 0)
+    return kRefusedAt.in(langNum).arg(at);
+  return kPartlyUndoneAt.in(langNum).arg(at).arg(undone).arg(drop.stepCount);
 }
 
 QString stepLine(const StepEntry& step, int langNum) {
@@ -169,6 +183,9 @@ QString report(const UndoReport& r, int langNum) {
     break;
   case UndoReport::Status::Partly:
     text = kPartly.in(langNum).arg(r.dropId) + QStringLiteral("\r\n") + failedSteps(r, langNum);
+    break;
+  case UndoReport::Status::Refused:
+    text = kRefused.in(langNum).arg(r.dropId) + QStringLiteral("\r\n") + failedSteps(r, langNum);
     break;
   case UndoReport::Status::NothingToUndo:
     text = kNothing.in(langNum);

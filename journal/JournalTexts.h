@@ -18,8 +18,8 @@ QString time(qint64 atMs);
 // One line about a drop: id, time, zone, where it came from, how many
 // items, and whether it was undone.
 QString dropLine(const DropEntry& drop, int langNum);
-// When the drop was undone; empty while it was not.
-QString undoneAt(const DropEntry& drop, int langNum);
+// When the drop was undone and how much of it; empty while no undo was tried.
+QString undoState(const DropEntry& drop, int langNum);
 // One line about a step: what it did, and what became of it at an undo.
 QString stepLine(const StepEntry& step, int langNum);
 // The same by file names, with the folder after them where the step stayed

@@ -11,6 +11,7 @@ struct UndoReport {
   enum class Status {
     Done,          // every step undone
     Partly,        // some steps could not be undone; the others were
+    Refused,       // no step could be undone
     NothingToUndo, // no drop left that has steps and was not undone
     AlreadyUndone, // the drop was undone before
     NotFound,      // no drop of that id in the journal

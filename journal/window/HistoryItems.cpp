@@ -23,7 +23,7 @@ QTreeWidgetItem* dropItem(const DropEntry& drop, int langNum) {
   row->setText(Zone, QString::number(drop.zone));
   row->setText(Source, JournalTexts::source(drop.source, langNum));
   row->setText(Items, QString::number(drop.items));
-  row->setText(Status, JournalTexts::undoneAt(drop, langNum));
+  row->setText(Status, JournalTexts::undoState(drop, langNum));
   for (const int column : {Id, Zone, Items})
     row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
   row->setData(Id, DropId, drop.id);

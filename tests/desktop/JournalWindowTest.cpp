@@ -180,7 +180,8 @@ TEST_F(JournalWindowTest, HistoryListsDropsNewestFirstWithTheirStepsAndUndoesThe
   ASSERT_EQ(undone->childCount(), 2);
   EXPECT_TRUE(undone->child(0)->text(0).contains(u"  [元に戻しました]  "_s));
   QTreeWidgetItem* refused = drops->topLevelItem(0);
-  EXPECT_FALSE(refused->text(5).isEmpty());
+  EXPECT_TRUE(refused->text(5).endsWith(u" に元に戻せませんでした"_s))
+      << refused->text(5).toStdString();
   refused->setExpanded(true);
   EXPECT_TRUE(refused->child(0)->text(0).contains(u"  [処理後に変更されています]  "_s));
 

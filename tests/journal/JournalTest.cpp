@@ -1,5 +1,7 @@
 #include "AsOrdinaryUser.h"
 #include "JournalFixture.h"
+#include "JournalTexts.h"
+#include "SqliteDatabase.h"
 #include "StepsCodec.h"
 #include "TreeFingerprint.h"
 
@@ -99,6 +101,46 @@ TEST_F(JournalTest, OldAndSurplusDropsArePrunedWithTheirSteps) {
   EXPECT_EQ(kept->last().id, ids.at(3));
   EXPECT_TRUE(store->stepsOf(ids.at(2))->isEmpty());
   EXPECT_EQ(store->stepsOf(ids.at(3))->size(), 1);
+}
+
+TEST_F(JournalTest, AJournalOfTheFirstVersionIsKeptAndCountsUndoneStepsFromNowOn) {
+  home.mkdir(u"state/tessaly"_s);
+  {
+    SqliteDatabase first;
+    ASSERT_TRUE(first.open(journalFile()));
+    ASSERT_TRUE(first.exec(R"(
+CREATE TABLE drops(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  at_ms INTEGER NOT NULL,
+  zone INTEGER NOT NULL,
+  source INTEGER NOT NULL,
+  items INTEGER NOT NULL,
+  step_count INTEGER NOT NULL,
+  undone_at_ms INTEGER,
+  steps BLOB NOT NULL);
+INSERT INTO drops(at_ms, zone, source, items, step_count, undone_at_ms, steps)
+  VALUES(unixepoch() * 1000 - 60000, 1, 0, 2, 2, unixepoch() * 1000, x'');
+PRAGMA user_version = 1;)"))
+        << first.error().toStdString();
+  }
+  journal = openJournal(DropSource::Panel);
+  createRandom({u"a.bin"_s, u"b.bin"_s});
+  drop(1, {u"a.bin"_s, u"b.bin"_s});
+  journal->flush();
+  tmp.write(u"work/「秘」_b.bin"_s, "edited");
+  EXPECT_EQ(journal->undo().status, UndoReport::Status::Partly);
+
+  JournalStore* store = journal->store();
+  ASSERT_TRUE(store) << journal->error().toStdString();
+  const auto drops = store->latest(10);
+  ASSERT_TRUE(drops && drops->size() == 2);
+  EXPECT_EQ(drops->at(0).undoneSteps, 1);
+  EXPECT_EQ(drops->at(1).id, 1);
+  EXPECT_TRUE(drops->at(1).undone());
+  EXPECT_FALSE(drops->at(1).undoneSteps);
+  EXPECT_TRUE(JournalTexts::undoState(drops->at(0), 1).endsWith(u" (1 of 2 steps)"_s));
+  EXPECT_TRUE(JournalTexts::undoState(drops->at(1), 1).startsWith(u"undone "_s));
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(JournalTest, AJournalThatCannotBeOpenedWarnsOnceAndDropsGoOn) {

@@ -1,4 +1,5 @@
 #include "JournalFixture.h"
+#include "JournalTexts.h"
 
 #include <QFile>
 #include <QSet>
@@ -176,7 +177,31 @@ TEST_F(UndoTest, UndoRefusesWhatItCannotProveAndStillUndoesTheRest) {
     EXPECT_FALSE(after.contains(undone));
     EXPECT_FALSE(trashed().contains(refused));
     EXPECT_FALSE(trashed().contains(refused + u'/'));
+    const auto kept = journal->store()->find(report.dropId);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->undoneSteps, 1);
   }
+}
+
+TEST_F(UndoTest, ADropNoStepOfWhichCouldBeUndoneIsNotCalledUndone) {
+  createRandom({u"a.bin"_s});
+  drop(1, {u"a.bin"_s});
+  journal->flush();
+  tmp.write(u"work/「秘」_a.bin"_s, "edited");
+
+  const UndoReport report = journal->undo();
+  EXPECT_EQ(report.status, UndoReport::Status::Refused);
+  EXPECT_EQ(JournalTexts::report(report, 1),
+            u"Drop #%1 could not be undone:\r\na.bin → 「秘」_a.bin: the result has changed since "
+            "the drop"_s.arg(report.dropId));
+  EXPECT_EQ(workSums().keys(), QStringList{u"「秘」_a.bin"_s});
+  const auto kept = journal->store()->find(report.dropId);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->undoneSteps, 0);
+  EXPECT_TRUE(JournalTexts::undoState(*kept, 1).startsWith(u"could not be undone "_s));
+  EXPECT_TRUE(JournalTexts::undoState(*kept, 0).endsWith(u" に元に戻せませんでした"_s));
+  // The undo was tried: the next one goes on to older drops.
+  EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
 }
 
 TEST_F(UndoTest, ReplacedContentIsListedAndLeftAlone) {
