@@ -102,9 +102,12 @@ UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
   switch (journal.claimUndo(id, QDateTime::currentMSecsSinceEpoch())) {
   case JournalStore::Claim::Claimed:
     break;
-  case JournalStore::Claim::AlreadyUndone:
-    report.status = UndoReport::Status::AlreadyUndone;
+  case JournalStore::Claim::AlreadyUndone: {
+    const std::optional<DropEntry> drop = journal.find(id);
+    report.status = drop && drop->undoneSteps == 0 ? UndoReport::Status::AlreadyTried
+                                                   : UndoReport::Status::AlreadyUndone;
     return report;
+  }
   case JournalStore::Claim::Missing:
     report.status = UndoReport::Status::NotFound;
     return report;

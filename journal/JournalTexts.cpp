@@ -38,6 +38,9 @@ constexpr BilingualText kMore{u"ほか %1 件", u"and %1 more"};
 constexpr BilingualText kNothing{u"元に戻せるドロップはありません", u"There is no drop to undo."};
 constexpr BilingualText kAlready{u"ドロップ #%1 はすでに元に戻されています",
                                  u"Drop #%1 has already been undone."};
+constexpr BilingualText kAlreadyTried{
+    u"ドロップ #%1 は前に元に戻そうとしましたが、元に戻せませんでした",
+    u"Drop #%1 could not be undone when that was tried before."};
 constexpr BilingualText kNotFound{u"ドロップ #%1 は履歴にありません",
                                   u"Drop #%1 is not in the history."};
 constexpr BilingualText kUnavailable{u"履歴を開けません:\r\n%1",
@@ -192,6 +195,8 @@ QString report(const UndoReport& r, int langNum) {
     break;
   case UndoReport::Status::AlreadyUndone:
     return kAlready.in(langNum).arg(r.dropId);
+  case UndoReport::Status::AlreadyTried:
+    return kAlreadyTried.in(langNum).arg(r.dropId);
   case UndoReport::Status::NotFound:
     return kNotFound.in(langNum).arg(r.dropId);
   case UndoReport::Status::Unavailable:

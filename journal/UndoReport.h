@@ -14,6 +14,7 @@ struct UndoReport {
     Refused,       // no step could be undone
     NothingToUndo, // no drop left that has steps and was not undone
     AlreadyUndone, // the drop was undone before
+    AlreadyTried,  // an undo of the drop was tried before and brought nothing back
     NotFound,      // no drop of that id in the journal
     Unavailable,   // the journal cannot be opened or read
     Busy,          // a drop is still being handled

@@ -202,6 +202,10 @@ TEST_F(UndoTest, ADropNoStepOfWhichCouldBeUndoneIsNotCalledUndone) {
   EXPECT_TRUE(JournalTexts::undoState(*kept, 0).endsWith(u" に元に戻せませんでした"_s));
   // The undo was tried: the next one goes on to older drops.
   EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
+  const UndoReport again = journal->undo(report.dropId);
+  EXPECT_EQ(again.status, UndoReport::Status::AlreadyTried);
+  EXPECT_EQ(JournalTexts::report(again, 1),
+            u"Drop #%1 could not be undone when that was tried before."_s.arg(report.dropId));
 }
 
 TEST_F(UndoTest, ReplacedContentIsListedAndLeftAlone) {
