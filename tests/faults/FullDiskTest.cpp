@@ -38,9 +38,10 @@ TEST(FullDiskTest, EveryOperationOnAFullFileSystemLeavesTheFilesWhole) {
     SCOPED_TRACE(scenario.name);
     const MountNamespace::Outcome outcome =
         MountNamespace::run([&scenario] { return onAFullDisk(scenario); });
-    if (!outcome.ran)
-      GTEST_SKIP() << "the machine gives this process no mount namespace of its own ("
-                   << outcome.why << "); WriteLimitsTest covers the file size limit instead";
+    // Every machine that builds this project can give one (a user namespace
+    // does for an ordinary user): a refusal is a fault of the machine's set-up.
+    ASSERT_TRUE(outcome.ran) << "the machine gives this process no mount namespace of its own ("
+                             << outcome.why << "); allow unprivileged user namespaces";
     EXPECT_EQ(outcome.answer, "");
   }
 }
