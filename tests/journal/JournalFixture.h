@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DropDispatcher.h"
 #include "DropJournal.h"
 #include "NamingFixture.h"
 #include "ScopedEnvironment.h"
@@ -28,12 +27,7 @@ protected:
     environment.set("HOME", home.mkdir(u"home"_s));
     environment.set("XDG_DATA_HOME", home.mkdir(u"data"_s));
     journal = openJournal(DropSource::Panel);
-    settings.HdrList = {u"（なし）"_s, u"「秘」"_s};
-    settings.SlotList = settings.HdrList;
-    settings.HDCmbBx = {1, 1, 1, 1, 1, 0};
-    settings.FTCmbBx1 = 3; // four characters
-    settings.FStr_Num = 2;
-    settings.FTCmbBx2 = u"_bak"_s;
+    useSecretHeaderAndBakFooter();
   }
 
   QString journalFile() const { return home.file(u"state/tessaly/journal.sqlite"_s); }
@@ -43,16 +37,7 @@ protected:
                                          [this](const QString& detail) { warnings << detail; });
   }
 
-  // Drops the named files of the working folder on a zone, as the panel does.
-  void drop(int zone, const QStringList& names) {
-    NamingContext recorded{settings, user, property, systemClock(), journal->recorder()};
-    DropDispatcher dispatcher(recorded);
-    QStringList paths;
-    for (const QString& name : names)
-      paths << at(name);
-    dispatcher.zoneEntered(zone);
-    dispatcher.drop(paths);
-  }
+  void drop(int zone, const QStringList& names) { dropRecorded(journal->recorder(), zone, names); }
 
   // Files with random content of some size, so that a checksum tells them apart.
   void createRandom(const QStringList& names) const {

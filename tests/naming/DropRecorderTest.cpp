@@ -1,4 +1,3 @@
-#include "DropDispatcher.h"
 #include "NamingFixture.h"
 #include "RecordingDropRecorder.h"
 #include "TestMimeTypes.h"
@@ -14,25 +13,14 @@ namespace {
 class DropRecorderTest : public NamingFixture {
 protected:
   RecordingDropRecorder recorder{work};
-  NamingContext recorded{settings, user, property, systemClock(), recorder};
-  DropDispatcher dispatcher{recorded};
 
   void SetUp() override {
     registerTestMimeTypes();
-    settings.HdrList = {u"（なし）"_s, u"「秘」"_s};
-    settings.SlotList = settings.HdrList;
-    settings.HDCmbBx = {1, 1, 1, 1, 1, 0};
-    settings.FTCmbBx1 = 3; // four characters
-    settings.FStr_Num = 2;
-    settings.FTCmbBx2 = u"_bak"_s;
+    useSecretHeaderAndBakFooter();
   }
 
   QStringList drop(int zone, const QStringList& names) {
-    QStringList paths;
-    for (const QString& name : names)
-      paths << at(name);
-    dispatcher.zoneEntered(zone);
-    dispatcher.drop(paths);
+    dropRecorded(recorder, zone, names);
     return recorder.events;
   }
 };

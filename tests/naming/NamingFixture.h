@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DropDispatcher.h"
 #include "NamingContext.h"
 #include "QtPrinters.h"
 #include "RecordingPropertyCheckPort.h"
@@ -37,6 +38,28 @@ protected:
   NamingContext context{settings, user, property};
 
   QString at(const QString& name) const { return work + u'/' + name; }
+
+  // Header 「秘」 on the header zones, and a four-character footer "_bak".
+  void useSecretHeaderAndBakFooter() {
+    settings.HdrList = {QStringLiteral("（なし）"), QStringLiteral("「秘」")};
+    settings.SlotList = settings.HdrList;
+    settings.HDCmbBx = {1, 1, 1, 1, 1, 0};
+    settings.FTCmbBx1 = 3; // four characters
+    settings.FStr_Num = 2;
+    settings.FTCmbBx2 = QStringLiteral("_bak");
+  }
+
+  // Drops the named files of the working folder on a zone, as the panel
+  // does, telling the recorder what became of them.
+  void dropRecorded(DropRecorder& recorder, int zone, const QStringList& names) {
+    NamingContext recorded{settings, user, property, systemClock(), recorder};
+    DropDispatcher dispatcher(recorded);
+    QStringList paths;
+    for (const QString& name : names)
+      paths << at(name);
+    dispatcher.zoneEntered(zone);
+    dispatcher.drop(paths);
+  }
 
   void create(const Files& files) const {
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
