@@ -16,8 +16,9 @@ inline const bool UnoptimizedBuildWarned =
                stderr) >= 0;
 #endif
 
-// Wall-clock and thread CPU time of one measured step. On a busy machine the
-// CPU time is the steadier measure of our own cost.
+// Wall-clock and CPU time (of the thread, unless told otherwise) of one
+// measured step. On a busy machine the CPU time is the steadier measure of
+// our own cost.
 struct Timing {
   double wallMs = 0;
   double cpuMs = 0;
@@ -25,21 +26,23 @@ struct Timing {
 
 class Stopwatch {
 public:
-  Stopwatch()
-      : wall_(std::chrono::steady_clock::now())
-      , cpu_(threadCpu()) {}
+  explicit Stopwatch(clockid_t cpuClock = CLOCK_THREAD_CPUTIME_ID)
+      : cpuClock_(cpuClock)
+      , wall_(std::chrono::steady_clock::now())
+      , cpu_(cpuMs()) {}
   Timing elapsed() const {
     return {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count(),
-        threadCpu() - cpu_};
+        cpuMs() - cpu_};
   }
 
 private:
-  static double threadCpu() {
+  double cpuMs() const {
     timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    ::clock_gettime(cpuClock_, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
   }
+  clockid_t cpuClock_;
   std::chrono::steady_clock::time_point wall_;
   double cpu_;
 };

@@ -6,45 +6,18 @@
 // does a whole session of the program.
 
 #include "DropJournal.h"
+#include "HeaderDropSetup.h"
 #include "RenameDropBench.h"
 
 #include <QCoreApplication>
 
 #include <vector>
 
-namespace {
-
-const QString kHeader = QStringLiteral("「秘」");
-
-QString fileName(int i) {
-  return QStringLiteral("document-%1.txt").arg(i, 5, 10, QLatin1Char('0'));
-}
-
-QString withHeader(int i) {
-  return kHeader + u'_' + fileName(i);
-}
-
-TDropSettings headerSettings() {
-  TDropSettings settings;
-  settings.HdrList = {QStringLiteral("（なし）"), kHeader, QStringLiteral("「社外秘」")};
-  settings.SlotList = settings.HdrList;
-  settings.HDCmbBx[0] = 1;
-  return settings;
-}
-
-double processCpuMs() {
-  timespec ts{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-  const TDropSettings settings = headerSettings();
+  const TDropSettings settings = HeaderDrop::settings();
 
   QTemporaryDir state;
   bool failed = false;
@@ -58,21 +31,20 @@ int main(int argc, char* argv[]) {
   std::vector<Timing> written;
   std::vector<Timing> withoutJournal;
   const BestOfRounds r = runRounds(
-      count, rounds, fileName,
+      count, rounds, HeaderDrop::fileName,
       [&](const QString& f) {
-        const double cpuBefore = processCpuMs();
-        const Stopwatch watch;
-        const Timing drop =
-            timeDrop(settings, 1, f, count, fileName, withHeader, journal.recorder());
+        const Stopwatch allThreads(CLOCK_PROCESS_CPUTIME_ID);
+        const Timing drop = timeDrop(settings, 1, f, count, HeaderDrop::fileName,
+                                     HeaderDrop::withHeader, journal.recorder());
         journal.flush();
-        written.push_back({watch.elapsed().wallMs, processCpuMs() - cpuBefore});
+        written.push_back(allThreads.elapsed());
         return drop;
       },
       [&](const QString& f) {
-        const double cpuBefore = processCpuMs();
-        const Stopwatch watch;
-        const Timing drop = timeDrop(settings, 1, f, count, fileName, withHeader);
-        withoutJournal.push_back({watch.elapsed().wallMs, processCpuMs() - cpuBefore});
+        const Stopwatch allThreads(CLOCK_PROCESS_CPUTIME_ID);
+        const Timing drop =
+            timeDrop(settings, 1, f, count, HeaderDrop::fileName, HeaderDrop::withHeader);
+        withoutJournal.push_back(allThreads.elapsed());
         return drop;
       });
   const auto kept = journal.store() ? journal.store()->latest(1) : std::nullopt;

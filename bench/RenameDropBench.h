@@ -1,6 +1,6 @@
 #pragma once
 
-// What the two rename-drop benchmarks share: a folder of empty files, the
+// What the rename-drop benchmarks share: a folder of empty files, the
 // bare renameat2 loop they are measured against, and the rounds that run
 // both sides in the same process, alternating which goes first so that
 // neither always runs on a warmer cache.
