@@ -61,8 +61,8 @@ Result copyUnnamed(int src, Fd& dst, const struct stat& st, PathRef to) {
 }
 
 // The copy is made under a hidden temporary name and takes the target's
-// name only once complete, by a rename that never replaces.
-Result copyNamed(int src, const struct stat& st, PathRef to) {
+// name only once complete.
+Result copyNamed(int src, const struct stat& st, PathRef to, Publish how) {
   Fd dst;
   fs::path temporary;
   Created made;
@@ -70,7 +70,7 @@ Result copyNamed(int src, const struct stat& st, PathRef to) {
     return r;
   Result r = fillAndClose(src, dst, st, made);
   if (r)
-    r = renameNoReplace(temporary, to);
+    r = publish(temporary, to, how);
   if (!r)
     removeOwn(temporary, made);
   return r;
@@ -94,7 +94,14 @@ Result copyFileNoReplace(PathRef from, PathRef to, bool mayStayUnnamed) {
     if (!unnamedUnsupported(errno))
       return lastError();
   }
-  return copyNamed(src.get(), st, to);
+  return copyNamed(src.get(), st, to, Publish::NoReplace);
+}
+
+Result copyFileReplace(PathRef from, PathRef to, struct stat& st) {
+  Fd src;
+  if (Result r = openCopySource(from, st, src); !r)
+    return r;
+  return copyNamed(src.get(), st, to, Publish::Replace);
 }
 
 } // namespace platform::posix

@@ -3,7 +3,6 @@
 #include "LastError.h"
 #include "SystemCalls.h"
 
-#include <linux/fs.h>
 #include <unistd.h>
 
 #include <memory>
@@ -20,18 +19,8 @@ bool copyRangeUnsupported(int err) {
 Result copyByReadWrite(int src, int dst) {
   constexpr size_t kChunk = 256 * 1024;
   const auto buffer = std::make_unique<char[]>(kChunk);
-  for (;;) {
-    const ssize_t n = sys::read(src, buffer.get(), kChunk);
-    if (n == 0)
-      return {};
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return lastError();
-    }
-    if (Result r = writeAll(dst, buffer.get(), size_t(n)); !r)
-      return r;
-  }
+  return readChunks(src, buffer.get(), kChunk,
+                    [dst](const char* data, size_t size) { return writeAll(dst, data, size); });
 }
 
 enum class RangeCopy { Done, Unsupported, Failed };

@@ -1,20 +1,17 @@
 #include "FileOps.h"
 
 #include "CopyPublish.h"
-#include "DataCopy.h"
 #include "Fd.h"
 #include "FolderEntries.h"
 #include "LastError.h"
 #include "LinkCopy.h"
 #include "NoReplaceRename.h"
-#include "OwnFiles.h"
 #include "ReplaceGuard.h"
 #include "SystemCalls.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -26,24 +23,6 @@ std::chrono::system_clock::time_point toTimePoint(const statx_timestamp& ts) {
   using namespace std::chrono;
   return system_clock::time_point(
       duration_cast<system_clock::duration>(seconds(ts.tv_sec) + nanoseconds(ts.tv_nsec)));
-}
-
-// Copies a regular file over the target by way of a temporary file beside it.
-Result copyFileReplace(PathRef from, PathRef to, struct stat& st) {
-  Fd src;
-  if (Result r = openCopySource(from, st, src); !r)
-    return r;
-  Fd dst;
-  fs::path temporary;
-  Created made;
-  if (Result r = createTemporary(folderOf(to), creationMode(st), dst, temporary, made); !r)
-    return r;
-  Result r = fillAndClose(src.get(), dst, st, made);
-  if (r && sys::rename(temporary.c_str(), to.c_str()) != 0)
-    r = lastError();
-  if (!r)
-    removeOwn(temporary, made);
-  return r;
 }
 
 } // namespace
@@ -159,7 +138,7 @@ Result copyReplaceTelling(PathRef from, PathRef to, bool& replaced) {
   if (sys::lstat(from.c_str(), &st) != 0)
     return lastError();
   bool targetExists = false;
-  if (Result r = checkReplace(from, to, targetExists); !r)
+  if (Result r = checkReplace(from, st, to, targetExists); !r)
     return r;
   const Result r =
       S_ISLNK(st.st_mode) ? copyLinkReplace(from, to, st) : copyFileReplace(from, to, st);

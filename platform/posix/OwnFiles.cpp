@@ -68,6 +68,12 @@ void removeOwn(PathRef path, Created own) {
     sys::unlink(path.c_str());
 }
 
+Result publish(const fs::path& temporary, PathRef to, Publish how) {
+  if (how == Publish::NoReplace)
+    return renameNoReplace(temporary, to);
+  return sys::rename(temporary.c_str(), to.c_str()) == 0 ? Result{} : lastError();
+}
+
 Result writeAll(int fd, const char* data, size_t size) {
   while (size > 0) {
     const ssize_t n = sys::write(fd, data, size);

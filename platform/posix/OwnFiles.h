@@ -2,6 +2,8 @@
 
 #include "Fd.h"
 #include "FileOps.h"
+#include "LastError.h"
+#include "SystemCalls.h"
 
 #include <sys/types.h>
 
@@ -31,7 +33,28 @@ Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made, Crea
 // Removes the entry at the path only while it still is the file we made.
 void removeOwn(PathRef path, Created own);
 
+// How a finished temporary file takes its target's name.
+enum class Publish { NoReplace, Replace };
+Result publish(const fs::path& temporary, PathRef to, Publish how);
+
 Result writeAll(int fd, const char* data, size_t size);
+
+// Reads the descriptor to its end through the buffer, handing each piece to
+// take(data, size), which answers a Result.
+template <class Take> Result readChunks(int fd, char* buffer, size_t size, Take&& take) {
+  for (;;) {
+    const ssize_t n = sys::read(fd, buffer, size);
+    if (n == 0)
+      return {};
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return lastError();
+    }
+    if (Result r = take(buffer, size_t(n)); !r)
+      return r;
+  }
+}
 // Flushes the folder so that a new name in it lasts; a failure there
 // changes nothing.
 void syncFolder(PathRef folder);

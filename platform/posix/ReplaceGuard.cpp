@@ -29,12 +29,11 @@ fs::path linkDestination(const fs::path& link, const std::string& text) {
 
 // Whether the entry stands on the way from the source to the file it
 // resolves to: as that file itself (the same path, or another name of the
-// same file) or as one of the links on the way.
-bool resolvesThrough(PathRef source, const struct stat& entry) {
+// same file) or as one of the links on the way. st starts as the source's.
+bool resolvesThrough(PathRef source, struct stat st, const struct stat& entry) {
   fs::path hop(source.c_str());
   for (int hops = 0; hops <= kMaxLinkHops; ++hops) {
-    struct stat st {};
-    if (sys::lstat(hop.c_str(), &st) != 0)
+    if (hops > 0 && sys::lstat(hop.c_str(), &st) != 0)
       return false;
     if (sameEntry(st, entry))
       return true;
@@ -58,17 +57,12 @@ Result refuseUnwritable(PathRef path) {
   return {};
 }
 
-Result checkReplace(PathRef from, PathRef to) {
-  bool targetExists = false;
-  return checkReplace(from, to, targetExists);
-}
-
-Result checkReplace(PathRef from, PathRef to, bool& targetExists) {
+Result checkReplace(PathRef from, const struct stat& fromSt, PathRef to, bool& targetExists) {
   struct stat target {};
   targetExists = sys::lstat(to.c_str(), &target) == 0;
   if (!targetExists)
     return {};
-  if (resolvesThrough(from, target))
+  if (resolvesThrough(from, fromSt, target))
     return Result::fromErrno(EINVAL);
   return refuseUnwritable(to);
 }

@@ -28,17 +28,10 @@ Result readFile(PathRef path, std::string& content) {
   if (sys::fstat(fd.get(), &st) == 0 && st.st_size > 0)
     content.reserve(size_t(st.st_size));
   char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t n = sys::read(fd.get(), buffer, sizeof buffer);
-    if (n == 0)
-      return {};
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return lastError();
-    }
-    content.append(buffer, size_t(n));
-  }
+  return readChunks(fd.get(), buffer, sizeof buffer, [&content](const char* data, size_t size) {
+    content.append(data, size);
+    return Result{};
+  });
 }
 
 Result readRegularFile(PathRef path, size_t maxSize, std::string& content) {
@@ -85,6 +78,34 @@ Result lookAt(PathRef path, struct stat& st, bool& there) {
   return there || errno == ENOENT ? Result{} : lastError();
 }
 
+// Writes the content under a hidden name beside the target, with the mode
+// given or exactly that of the file it replaces, makes it last, and only
+// then gives it the target's name.
+Result writeAndPublish(PathRef target, mode_t mode, const struct stat* replaced,
+                       std::string_view content, Publish how) {
+  const fs::path folder = folderOf(target);
+  Fd fd;
+  fs::path temporary;
+  Created made;
+  if (Result r = createTemporary(folder, mode, fd, temporary, made); !r)
+    return r;
+  Result r = writeAll(fd.get(), content.data(), content.size());
+  if (r && replaced && sys::fchmod(fd.get(), replaced->st_mode & 07777) != 0)
+    r = lastError();
+  if (r && sys::fsync(fd.get()) != 0)
+    r = lastError();
+  if (fd.close() != 0)
+    keepFirst(r, lastError());
+  if (r)
+    r = publish(temporary, target, how);
+  if (!r) {
+    removeOwn(temporary, made);
+    return r;
+  }
+  syncFolder(folder);
+  return {};
+}
+
 } // namespace
 
 Result writeFileAtomic(PathRef path, std::string_view content) {
@@ -111,47 +132,11 @@ Result writeFileAtomic(PathRef path, std::string_view content) {
       return r;
   }
 
-  Fd fd;
-  fs::path temporary;
-  Created made;
-  if (Result r = createTemporary(folderOf(target), 0666, fd, temporary, made); !r)
-    return r;
-  Result r = writeAll(fd.get(), content.data(), content.size());
-  if (r && replacing && sys::fchmod(fd.get(), old.st_mode & 07777) != 0)
-    r = lastError();
-  if (r && sys::fsync(fd.get()) != 0)
-    r = lastError();
-  if (fd.close() != 0)
-    keepFirst(r, lastError());
-  if (r && sys::rename(temporary.c_str(), target.c_str()) != 0)
-    r = lastError();
-  if (!r) {
-    removeOwn(temporary, made);
-    return r;
-  }
-  syncFolder(folderOf(target));
-  return {};
+  return writeAndPublish(target, 0666, replacing ? &old : nullptr, content, Publish::Replace);
 }
 
 Result writeFileNoReplace(PathRef path, std::string_view content, unsigned mode) {
-  Fd fd;
-  fs::path temporary;
-  Created made;
-  if (Result r = createTemporary(folderOf(path), mode_t(mode & 07777), fd, temporary, made); !r)
-    return r;
-  Result r = writeAll(fd.get(), content.data(), content.size());
-  if (r && sys::fsync(fd.get()) != 0)
-    r = lastError();
-  if (fd.close() != 0)
-    keepFirst(r, lastError());
-  if (r)
-    r = renameNoReplace(temporary, path);
-  if (!r) {
-    removeOwn(temporary, made);
-    return r;
-  }
-  syncFolder(folderOf(path));
-  return {};
+  return writeAndPublish(path, mode_t(mode & 07777), nullptr, content, Publish::NoReplace);
 }
 
 } // namespace platform
