@@ -1,6 +1,7 @@
 #include "DroppedUrls.h"
 
 #include "BilingualText.h"
+#include "NativePath.h"
 
 #include <QMimeData>
 #include <QSysInfo>
@@ -32,11 +33,13 @@ DroppedUrls DroppedUrls::of(const QMimeData* mime) {
     // QUrl::path() would read such bytes as replacement characters.
     const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
     const QByteArray bytes = QByteArray::fromPercentEncoding(encoded);
-    if (!QByteArrayView(bytes).isValidUtf8()) {
+    const std::optional<QString> decoded =
+        fromNativePath(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (!decoded) {
       dropped.undecodable << QString::fromLatin1(encoded);
       continue;
     }
-    QString path = QString::fromUtf8(bytes);
+    QString path = *decoded;
     // A relative path would name a file of the program's working folder; the
     // system would cut a name short at a NUL: either way another file.
     if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(u'\0')))

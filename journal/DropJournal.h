@@ -27,7 +27,6 @@ public:
   DropJournal& operator=(const DropJournal&) = delete;
 
   DropRecorder& recorder() { return recorder_; }
-  QString file() const { return file_; }
 
   // Waits until every drop that has ended is written; a failure is warned of.
   void flush();

@@ -18,6 +18,8 @@ class JournalStore {
 public:
   static constexpr int kKeepDays = 90;
   static constexpr int kKeepDrops = 10000;
+  // How many drops a history lists.
+  static constexpr int kListedDrops = 500;
 
   enum class Claim { Claimed, AlreadyUndone, Missing, Failed };
 

@@ -200,13 +200,17 @@ QString report(const UndoReport& r, int langNum) {
   case UndoReport::Status::NotFound:
     return kNotFound.in(langNum).arg(r.dropId);
   case UndoReport::Status::Unavailable:
-    return kUnavailable.in(langNum).arg(r.detail);
+    return unavailable(r.detail, langNum);
   case UndoReport::Status::Busy:
     return kBusy.in(langNum);
   }
   if (!r.outcomesKept)
     text += QStringLiteral("\r\n") + kNotKept.in(langNum);
   return text;
+}
+
+QString unavailable(const QString& detail, int langNum) {
+  return kUnavailable.in(langNum).arg(detail);
 }
 
 QString warning(const QString& detail, int langNum) {

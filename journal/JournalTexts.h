@@ -27,6 +27,8 @@ QString stepLine(const StepEntry& step, int langNum);
 QString stepByName(const StepEntry& step, int langNum);
 // The message shown after an undo.
 QString report(const UndoReport& report, int langNum);
+// Why the history cannot be shown or used.
+QString unavailable(const QString& detail, int langNum);
 // The one warning of a session whose journal cannot be written.
 QString warning(const QString& detail, int langNum);
 

@@ -14,7 +14,6 @@ public:
 
   // Opens or creates the file; false with error() set when that fails.
   bool open(const QString& file);
-  bool isOpen() const { return db_ != nullptr; }
   // Runs statements that return no rows.
   bool exec(const char* sql);
   QString error() const { return error_; }

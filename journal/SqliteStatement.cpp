@@ -21,17 +21,8 @@ void SqliteStatement::bind(int index, std::int64_t value) {
   sqlite3_bind_int64(stmt_, index, value);
 }
 
-void SqliteStatement::bind(int index, const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
 void SqliteStatement::bind(int index, const QByteArray& blob) {
   sqlite3_bind_blob(stmt_, index, blob.constData(), int(blob.size()), SQLITE_TRANSIENT);
-}
-
-void SqliteStatement::bindNull(int index) {
-  sqlite3_bind_null(stmt_, index);
 }
 
 SqliteStatement::Step SqliteStatement::step() {
@@ -62,11 +53,6 @@ bool SqliteStatement::isNull(int column) const {
 
 std::int64_t SqliteStatement::integer(int column) const {
   return sqlite3_column_int64(stmt_, column);
-}
-
-QString SqliteStatement::text(int column) const {
-  const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-  return QString::fromUtf8(data, sqlite3_column_bytes(stmt_, column));
 }
 
 QByteArray SqliteStatement::blob(int column) const {

@@ -21,9 +21,7 @@ public:
 
   // Parameters count from 1, as in the SQL text.
   void bind(int index, std::int64_t value);
-  void bind(int index, const QString& text);
   void bind(int index, const QByteArray& blob);
-  void bindNull(int index);
 
   Step step();
   // Runs a statement that returns no rows and makes it ready to run again.
@@ -33,7 +31,6 @@ public:
   // Columns count from 0.
   bool isNull(int column) const;
   std::int64_t integer(int column) const;
-  QString text(int column) const;
   QByteArray blob(int column) const;
 
 private:

@@ -61,31 +61,16 @@ Outcome copyFile(const NamingContext& ctx, const QString& from, const QString& t
   return copied ? Outcome::Done : Outcome::Failed;
 }
 
-// A replace that completes a rename, reported as what it amounts to.
-void reportReplacingRename(const NamingContext& ctx, const QString& from, const QString& to,
-                           bool replaced, bool sourceRemoved) {
-  if (replaced)
-    ctx.recorder.replaced(from, to, sourceRemoved);
-  else if (sourceRemoved)
-    ctx.recorder.renamed(from, to);
-  else
-    ctx.recorder.copied(from, to);
-}
-
 Outcome renameItem(const NamingContext& ctx, const FolderCheck& isFolder, const QString& from,
                    const QString& to) {
   if (RecordedActions::renameNoReplace(ctx, from, to))
     return Outcome::Done;
   if (isFolder())
     return Outcome::Quiet;
-  bool replaced = false;
-  if (!ctx.settings.FOver_Flg || !FileActions::copyReplace(from, to, replaced))
+  // A dropped file that stays is a rename not done: the user is told.
+  if (!ctx.settings.FOver_Flg || !RecordedActions::copyReplaceThenRemove(ctx, from, to))
     return Outcome::Failed;
-  // Completes a replacing rename; the content already stands under the new
-  // name. A dropped file that stays is a rename not done: the user is told.
-  const bool removed = FileActions::removeFile(from).ok();
-  reportReplacingRename(ctx, from, to, replaced, removed);
-  return removed ? Outcome::Done : Outcome::Failed;
+  return Outcome::Done;
 }
 
 } // namespace

@@ -16,5 +16,9 @@ Result copyNoReplace(const NamingContext& ctx, const QString& from, const QStrin
 Result copyNoReplaceLongTarget(const NamingContext& ctx, const QString& from, const QString& to);
 // Reported as a copy where nothing stood at the target, else as a replace.
 Result copyReplace(const NamingContext& ctx, const QString& from, const QString& to);
+// A replacing copy that completes a rename: the source is removed once its
+// content stands under the new name. The step is reported as what it amounts
+// to, also when the source stays; its removal's failure is the result.
+Result copyReplaceThenRemove(const NamingContext& ctx, const QString& from, const QString& to);
 
 } // namespace RecordedActions

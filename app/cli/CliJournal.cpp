@@ -12,9 +12,6 @@ namespace CliJournal {
 
 namespace {
 
-// Drops listed by --history, as many as the history window shows.
-constexpr int kHistoryDrops = 500;
-
 QString consoleText(QString text) {
   return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
@@ -55,12 +52,10 @@ int undo(const CliOptions& options, int langNum, QTextStream& out, QTextStream& 
 int history(const CliOptions& options, int langNum, QTextStream& out, QTextStream& err) {
   const auto journal = openJournal(err, langNum);
   JournalStore* store = journal->store();
-  const auto drops = store ? store->latest(kHistoryDrops) : std::nullopt;
+  const auto drops = store ? store->latest(JournalStore::kListedDrops) : std::nullopt;
   if (!drops) {
-    UndoReport unavailable;
-    unavailable.status = UndoReport::Status::Unavailable;
-    unavailable.detail = store ? store->error() : journal->error();
-    err << consoleText(JournalTexts::report(unavailable, langNum)) << '\n';
+    const QString detail = store ? store->error() : journal->error();
+    err << consoleText(JournalTexts::unavailable(detail, langNum)) << '\n';
     return 1;
   }
   if (options.json)

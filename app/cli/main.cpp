@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 #include "CliRunner.h"
 #include "FileManagerCommand.h"
+#include "NativePath.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,14 +16,14 @@ namespace {
 std::optional<QStringList> utf8Arguments(int argc, char* argv[], QString& error) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) {
-    const QByteArrayView bytes(argv[i]);
-    if (!bytes.isValidUtf8()) {
+    const std::optional<QString> argument = fromNativePath(argv[i]);
+    if (!argument) {
       error = QStringLiteral("argument %1 is not valid UTF-8 (%2); such names are left alone")
                   .arg(i)
-                  .arg(QString::fromLatin1(bytes.toByteArray().toPercentEncoding("/")));
+                  .arg(QString::fromLatin1(QByteArray(argv[i]).toPercentEncoding("/")));
       return std::nullopt;
     }
-    arguments << QString::fromUtf8(bytes);
+    arguments << *argument;
   }
   return arguments;
 }

@@ -88,7 +88,7 @@ void HistoryWindow::reloadOpening(qint64 alsoOpen) {
   problem_->hide();
 
   JournalStore* store = journal_.store();
-  const auto latest = store ? store->latest(kShownDrops) : std::nullopt;
+  const auto latest = store ? store->latest(JournalStore::kListedDrops) : std::nullopt;
   if (!latest) {
     showProblem(store ? store->error() : journal_.error());
     updateButtons();
@@ -123,10 +123,7 @@ void HistoryWindow::showSteps(QTreeWidgetItem* row) {
 }
 
 void HistoryWindow::showProblem(const QString& detail) {
-  UndoReport unavailable;
-  unavailable.status = UndoReport::Status::Unavailable;
-  unavailable.detail = detail;
-  QString text = JournalTexts::report(unavailable, settings_.LangNum);
+  QString text = JournalTexts::unavailable(detail, settings_.LangNum);
   problem_->setText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
   problem_->show();
 }

@@ -18,8 +18,6 @@ struct TDropSettings;
 class HistoryWindow : public QWidget {
   Q_OBJECT
 public:
-  static constexpr int kShownDrops = 500;
-
   HistoryWindow(DropJournal& journal, UserPort& user, const TDropSettings& settings,
                 QWidget* parent = nullptr);
 
