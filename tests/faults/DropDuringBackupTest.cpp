@@ -80,8 +80,7 @@ TEST(DropDuringBackupTest, ARenameOfTheFolderBeingBackedUpWaitsForTheBackup) {
   EXPECT_GT(user.pumps, 50);
   EXPECT_EQ(user.messages + user.errors, QStringList());
   const TreeSnapshot backedUp = before.withTreeCopy("Data", "Data" + ZoneDrop::kStamp);
-  EXPECT_TRUE(TreeSnapshot::of(folder.path()) == backedUp.renamed("Data", "「秘」_Data"))
-      << backedUp.renamed("Data", "「秘」_Data").differences(TreeSnapshot::of(folder.path()));
+  EXPECT_TRUE(sameTree(backedUp.renamed("Data", "「秘」_Data"), TreeSnapshot::of(folder.path())));
   delete panel;
 }
 

@@ -1,30 +1,16 @@
 #include "FaultSweep.h"
 
-#include <stdlib.h>
+#include "WorkFolder.h"
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
 namespace {
 
 using namespace platform::faults;
 
 constexpr std::size_t kMaxProblems = 8;
-
-std::string freshFolder(const std::string& base) {
-  std::string pattern = base + "/run-XXXXXX";
-  if (!::mkdtemp(pattern.data()))
-    throw std::runtime_error("cannot make a folder below " + base);
-  return pattern;
-}
-
-void removeFolder(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
 
 std::vector<long> chosenCalls(long n, bool full, int bounded) {
   std::vector<long> calls;
@@ -52,7 +38,8 @@ struct Run {
 
 Run runOnce(const Scenario& scenario, const Profile& profile, const std::string& base,
             const Plan& plan) {
-  const std::string folder = freshFolder(base);
+  const WorkFolder work(base);
+  const std::string& folder = work.path();
   scenario.prepare(folder);
   Run run;
   run.before = TreeSnapshot::of(folder);
@@ -65,7 +52,6 @@ Run runOnce(const Scenario& scenario, const Profile& profile, const std::string&
   run.trace = trace();
   stop();
   run.after = TreeSnapshot::of(folder);
-  removeFolder(folder);
   return run;
 }
 

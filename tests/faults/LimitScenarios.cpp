@@ -21,9 +21,7 @@ LimitScenario fileDrop(std::string name, int zone, bool copy, std::string to, QS
   LimitScenario scenario{std::move(name),
                          prepareFiles,
                          [zone, copy](const std::string& folder) {
-                           TDropSettings s = ZoneDrop::settings();
-                           s.Copy_Flg = s.FCopy_Flg = copy;
-                           return ZoneDrop::run(zone, s, folder + "/report.docx");
+                           return ZoneDrop::run(zone, copy, folder + "/report.docx");
                          },
                          {},
                          std::move(failures)};
@@ -92,22 +90,15 @@ std::vector<LimitScenario> limitScenarios() {
                        prepareSettings,
                        saveSettings,
                        {},
-                       {QStringLiteral("Could not save the settings file: ")}});
+                       {QStringLiteral("Could not save the settings file: ")},
+                       true});
   return scenarios;
-}
-
-::testing::AssertionResult sameTree(const TreeSnapshot& expected, const TreeSnapshot& found) {
-  if (expected == found)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the folder differs (expected / found):\n"
-                                       << expected.differences(found);
 }
 
 ::testing::AssertionResult leftWhole(const LimitScenario& scenario, const TreeSnapshot& before,
                                      const TreeSnapshot& after, const QStringList& told) {
-  const bool settings = scenario.name == "settings save";
-  const TreeSnapshot was = settings ? before.withoutTimes() : before;
-  const TreeSnapshot now = settings ? after.withoutTimes() : after;
+  const TreeSnapshot was = scenario.timesMayChange ? before.withoutTimes() : before;
+  const TreeSnapshot now = scenario.timesMayChange ? after.withoutTimes() : after;
   if (scenario.intended && told.isEmpty())
     return sameTree(scenario.intended(before), after);
   const auto known = [&](const QString& text) {

@@ -22,15 +22,14 @@ struct LimitScenario {
   // The messages a failure may show, one for each step that can fail (their
   // beginnings, where they name a file).
   QStringList failures;
+  // Files the operation may rewrite unchanged (settings files): compared
+  // without their times.
+  bool timesMayChange = false;
 };
 
 std::vector<LimitScenario> limitScenarios();
 
-// The folder as before with one of the scenario's failure messages, or its intended
-// result without a message. Settings files are compared without their times:
-// a save may rewrite one unchanged.
+// The folder as before with one of the scenario's failure messages, or its
+// intended result without a message.
 ::testing::AssertionResult leftWhole(const LimitScenario& scenario, const TreeSnapshot& before,
                                      const TreeSnapshot& after, const QStringList& told);
-
-// The two snapshots alike, or their differences.
-::testing::AssertionResult sameTree(const TreeSnapshot& expected, const TreeSnapshot& found);

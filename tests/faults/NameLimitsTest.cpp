@@ -2,16 +2,14 @@
 // would take a name past them, and names that are not valid UTF-8 inside a
 // folder that is backed up. Nothing is renamed to a name cut short, nothing
 // is lost, and the user is told.
-#include "LimitScenarios.h"
 #include "QtPrinters.h"
 #include "TestMimeTypes.h"
+#include "TreeSnapshot.h"
 #include "UserFiles.h"
 #include "WorkFolder.h"
 #include "ZoneDrop.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <string>
 
 namespace {
@@ -34,7 +32,7 @@ struct Row {
   const char* name;
   int zone;
   bool copy;
-  std::string dropped; // a file, or a folder when it has no extension
+  std::string dropped; // a file
   std::string to;      // the new name; empty when the operation must fail
   QString failure;
 };
@@ -84,9 +82,7 @@ TEST(NameLimitsTest, NamesAtTheLengthLimitAreDoneWholeOrRefusedWithAMessage) {
     UserFiles::writeFile(folder / row.dropped, UserFiles::contentFor(1, 2000), 0640);
     UserFiles::writeFile(folder / "notes.txt", "other");
     const TreeSnapshot before = TreeSnapshot::of(folder.path());
-    TDropSettings s = ZoneDrop::settings();
-    s.Copy_Flg = s.FCopy_Flg = row.copy;
-    const QStringList told = ZoneDrop::run(row.zone, s, folder / row.dropped);
+    const QStringList told = ZoneDrop::run(row.zone, row.copy, folder / row.dropped);
     const TreeSnapshot after = TreeSnapshot::of(folder.path());
     if (row.to.empty()) {
       EXPECT_EQ(told, QStringList{row.failure});

@@ -3,15 +3,12 @@
 #include "IniStore.h"
 #include "ListFiles.h"
 #include "UserFiles.h"
+#include "WorkFolder.h"
 #include "ZoneDrop.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -260,14 +257,10 @@ void prepareSettings(const std::string& folder, SettingsState& state) {
 
 // What the operation writes when nothing fails, from a run of its own.
 TreeSnapshot referenceState(const Scenario& scenario) {
-  std::string folder = std::filesystem::temp_directory_path() / "tessaly-reference-XXXXXX";
-  if (!::mkdtemp(folder.data()))
-    throw std::runtime_error("cannot make a folder for the reference run");
-  scenario.prepare(folder);
-  scenario.act(folder);
-  TreeSnapshot written = TreeSnapshot::of(folder).withoutTimes();
-  std::filesystem::remove_all(folder);
-  return written;
+  const WorkFolder folder;
+  scenario.prepare(folder.path());
+  scenario.act(folder.path());
+  return TreeSnapshot::of(folder.path()).withoutTimes();
 }
 
 // Every settings file whole: each one as before or as the save writes it,

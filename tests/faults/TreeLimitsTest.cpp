@@ -1,8 +1,8 @@
 // Folder trees at the limits: deeper than the longest path the system takes
 // at once, and full of symbolic links that lead in circles.
-#include "LimitScenarios.h"
 #include "QtPrinters.h"
 #include "TestMimeTypes.h"
+#include "TreeSnapshot.h"
 #include "UserFiles.h"
 #include "WorkFolder.h"
 #include "ZoneDrop.h"
@@ -19,12 +19,6 @@ class TreeLimitsTest : public ::testing::Test {
 protected:
   void SetUp() override { registerTestMimeTypes(); }
 
-  QStringList drop(int zone, const std::string& path, bool copy) {
-    TDropSettings s = ZoneDrop::settings();
-    s.Copy_Flg = s.FCopy_Flg = copy;
-    return ZoneDrop::run(zone, s, path);
-  }
-
   WorkFolder folder;
 };
 
@@ -40,12 +34,12 @@ TEST_F(TreeLimitsTest, ATreeDeeperThanThePathLimitIsRenamedWholeButNotBackedUpIn
 
   // A backup would miss what lies beyond the limit: it stops, and what it
   // made is removed.
-  EXPECT_EQ(drop(9, folder / "Deep", true),
+  EXPECT_EQ(ZoneDrop::run(9, true, folder / "Deep"),
             QStringList{QStringLiteral("【Note】Some files cannot be copied.\r\nplease confirm")});
   EXPECT_TRUE(sameTree(before, TreeSnapshot::of(folder.path())));
 
   // A rename moves the whole tree, however deep.
-  EXPECT_EQ(drop(9, folder / "Deep", false), QStringList());
+  EXPECT_EQ(ZoneDrop::run(9, false, folder / "Deep"), QStringList());
   EXPECT_TRUE(sameTree(before.renamed("Deep", "Deep" + kStamp), TreeSnapshot::of(folder.path())));
 }
 
@@ -57,7 +51,8 @@ TEST_F(TreeLimitsTest, AFileBeyondThePathLimitIsRefusedWithAMessage) {
     deepest += '/' + std::string(kNameBytes - 3, 'd') + std::to_string(100 + level);
   deepest += "/deepest.txt";
 
-  EXPECT_EQ(drop(1, deepest, false), QStringList{QStringLiteral("Could not add header[2]")});
+  EXPECT_EQ(ZoneDrop::run(1, false, deepest),
+            QStringList{QStringLiteral("Could not add header[2]")});
   EXPECT_TRUE(sameTree(before, TreeSnapshot::of(folder.path())));
 }
 
@@ -69,7 +64,7 @@ TEST_F(TreeLimitsTest, LinksThatLeadInCirclesAreBackedUpAsLinks) {
   UserFiles::makeLink("/", folder / "Data/root");
   const TreeSnapshot before = TreeSnapshot::of(folder.path());
 
-  EXPECT_EQ(drop(9, folder / "Data", true), QStringList());
+  EXPECT_EQ(ZoneDrop::run(9, true, folder / "Data"), QStringList());
   EXPECT_TRUE(
       sameTree(before.withTreeCopy("Data", "Data" + kStamp), TreeSnapshot::of(folder.path())));
 }

@@ -219,3 +219,10 @@ std::string TreeSnapshot::differences(const TreeSnapshot& other) const {
     out << "  ... " << shown - 12 << " more\n";
   return out.str();
 }
+
+::testing::AssertionResult sameTree(const TreeSnapshot& expected, const TreeSnapshot& found) {
+  if (expected == found)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the folder differs (expected / found):\n"
+                                       << expected.differences(found);
+}

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 // Everything below a folder, by path relative to it (bytes, "/" between
 // names): the kind, the mode bits, the content's checksum and the
 // modification time of each file, the text of each link. Walked with
@@ -62,3 +64,6 @@ private:
 };
 
 std::uint64_t checksumOf(const std::string& bytes);
+
+// The two snapshots alike, or their differences.
+::testing::AssertionResult sameTree(const TreeSnapshot& expected, const TreeSnapshot& found);

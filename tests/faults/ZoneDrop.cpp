@@ -37,4 +37,10 @@ QStringList run(int zone, const TDropSettings& settings, const std::string& path
   return run(zone, settings, QStringList{QString::fromStdString(path)});
 }
 
+QStringList run(int zone, bool copy, const std::string& path) {
+  TDropSettings s = settings();
+  s.Copy_Flg = s.FCopy_Flg = copy;
+  return run(zone, s, path);
+}
+
 } // namespace ZoneDrop

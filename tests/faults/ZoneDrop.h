@@ -19,6 +19,8 @@ TDropSettings settings();
 // Drops the paths on the zone; answers every message the user was shown.
 QStringList run(int zone, const TDropSettings& settings, const QStringList& paths);
 QStringList run(int zone, const TDropSettings& settings, const std::string& path);
+// With settings(), copying (Copy_Flg, FCopy_Flg) or renaming in place.
+QStringList run(int zone, bool copy, const std::string& path);
 
 inline const std::string kStamp = "_231215";
 
