@@ -5,13 +5,10 @@
 // most damaged documents go on to the office; scripts/hostile-report runs
 // 1000.
 #include "HostileFiles.h"
+#include "RawProcess.h"
 #include "TempDir.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,8 +19,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-extern char** environ;
 
 namespace {
 
@@ -56,19 +51,10 @@ long highWaterKb(pid_t pid) {
 CliRun runCli(const std::vector<std::string>& args, const std::string& workDir) {
   CliRun run;
   std::FILE* out = std::tmpfile();
-  std::vector<char*> argv{const_cast<char*>(TESSALY_CLI)};
-  for (const std::string& arg : args)
-    argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-  pid_t pid = 0;
-  const bool started = posix_spawn(&pid, TESSALY_CLI, &actions, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  if (started) {
+  if (!out)
+    return run;
+  const pid_t pid = spawnCapturing(TESSALY_CLI, args, workDir, STDOUT_FILENO, out);
+  if (pid != 0) {
     const auto until = std::chrono::steady_clock::now() + kHangGuard;
     int waited = 0;
     pid_t done = 0;
@@ -84,11 +70,7 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& workDir) 
     run.exited = done == pid && WIFEXITED(waited);
     run.status = run.exited ? WEXITSTATUS(waited) : -1;
   }
-  std::rewind(out);
-  char buffer[65536];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-    run.out.append(buffer, n);
-  std::fclose(out);
+  run.out = readBackAndClose(out);
   return run;
 }
 
