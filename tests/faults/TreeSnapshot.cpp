@@ -1,6 +1,7 @@
 #include "TreeSnapshot.h"
 
-#include <dirent.h>
+#include "UserFiles.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+using UserFiles::kDirFlags;
+using UserFiles::namesIn;
 
 bool below(const std::string& path, const std::string& folder) {
   return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
@@ -30,24 +32,6 @@ std::string readAll(int fd) {
       return content;
     content.append(buffer, size_t(n));
   }
-}
-
-std::vector<std::string> namesIn(int dirFd) {
-  std::vector<std::string> names;
-  const int copy = ::dup(dirFd);
-  DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
-  if (!dir) {
-    if (copy >= 0)
-      ::close(copy);
-    return names;
-  }
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..")
-      names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
 }
 
 const char* kindName(TreeSnapshot::Kind kind) {

@@ -17,8 +17,6 @@ namespace {
   throw std::runtime_error("cannot " + what + " " + path);
 }
 
-constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
 void writeAt(int dirFd, const char* name, const std::string& content) {
   const int fd = ::openat(dirFd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   const bool written =
@@ -28,33 +26,36 @@ void writeAt(int dirFd, const char* name, const std::string& content) {
 }
 
 void removeBelow(int dirFd) {
-  std::vector<std::pair<std::string, bool>> entries;
+  for (const std::string& name : namesIn(dirFd)) {
+    // Only a real folder opens with these flags; a link to one does not.
+    const int sub = ::openat(dirFd, name.c_str(), kDirFlags);
+    if (sub >= 0) {
+      removeBelow(sub);
+      ::close(sub);
+    }
+    ::unlinkat(dirFd, name.c_str(), sub >= 0 ? AT_REMOVEDIR : 0);
+  }
+}
+
+} // namespace
+
+std::vector<std::string> namesIn(int dirFd) {
+  std::vector<std::string> names;
   const int copy = ::dup(dirFd);
   DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
   if (!dir) {
     if (copy >= 0)
       ::close(copy);
-    return;
+    return names;
   }
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..")
-      entries.emplace_back(name, entry->d_type == DT_DIR);
+      names.push_back(name);
   }
   ::closedir(dir);
-  for (const auto& [name, folder] : entries) {
-    if (folder) {
-      const int sub = ::openat(dirFd, name.c_str(), kDirFlags);
-      if (sub >= 0) {
-        removeBelow(sub);
-        ::close(sub);
-      }
-    }
-    ::unlinkat(dirFd, name.c_str(), folder ? AT_REMOVEDIR : 0);
-  }
+  return names;
 }
-
-} // namespace
 
 void writeFile(const std::string& path, const std::string& content, mode_t mode,
                long long modifiedSeconds) {

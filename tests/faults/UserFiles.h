@@ -1,8 +1,10 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // Files as a user has them, made with plain system calls (never through the
 // file services under test): content, mode bits and modification time.
@@ -29,5 +31,10 @@ void makeDeepTree(const std::string& folder, int levels, size_t nameBytes);
 // Removes the entry and everything below it, never following a link, at any
 // depth (std::filesystem::remove_all walks whole paths).
 void removeTree(const std::string& path);
+
+// Opens a folder relative to another's descriptor, never through a link.
+constexpr int kDirFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// The names in the folder, without "." and "..".
+std::vector<std::string> namesIn(int dirFd);
 
 } // namespace UserFiles
