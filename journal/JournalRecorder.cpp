@@ -30,34 +30,33 @@ void JournalRecorder::dropEnded() {
     ended_();
 }
 
-void JournalRecorder::add(StepKind kind, const QString& source, const QString& result,
-                          Identity when) {
+void JournalRecorder::add(StepKind kind, const QString& source, const QString& result) {
   if (open_.empty() || !open_.back().writer)
     return;
   StepEntry step;
   step.kind = kind;
   step.source = source;
   step.result = result;
-  if (when == Identity::Now) {
+  if (describedWhenMade(kind)) {
     platform::identityOf(toNativePath(result).constData(), step.identity);
     if (kind == StepKind::FolderBackup)
       step.fingerprint = TreeFingerprint::of(result);
   }
-  open_.back().writer->step(open_.back().token, std::move(step), when == Identity::Later);
+  open_.back().writer->step(open_.back().token, std::move(step));
 }
 
 void JournalRecorder::renamed(const QString& from, const QString& to) {
-  add(StepKind::Rename, from, to, Identity::Later);
+  add(StepKind::Rename, from, to);
 }
 
 void JournalRecorder::copied(const QString& source, const QString& copy) {
-  add(StepKind::Copy, source, copy, Identity::Now);
+  add(StepKind::Copy, source, copy);
 }
 
 void JournalRecorder::replaced(const QString& source, const QString& target, bool sourceRemoved) {
-  add(sourceRemoved ? StepKind::ReplaceRename : StepKind::Replace, source, target, Identity::Later);
+  add(sourceRemoved ? StepKind::ReplaceRename : StepKind::Replace, source, target);
 }
 
 void JournalRecorder::folderBackedUp(const QString& source, const QString& backup) {
-  add(StepKind::FolderBackup, source, backup, Identity::Now);
+  add(StepKind::FolderBackup, source, backup);
 }

@@ -42,9 +42,7 @@ private:
     quint64 token;
     JournalWriter* writer;
   };
-  enum class Identity { Now, Later };
-
-  void add(StepKind kind, const QString& source, const QString& result, Identity when);
+  void add(StepKind kind, const QString& source, const QString& result);
 
   DropSource source_;
   WriterOf writerOf_;

@@ -29,17 +29,17 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::started(quint64 token, const DropEntry& drop) {
-  Item item{Item::Kind::Start, token, drop, {}, false};
+  Item item{Item::Kind::Start, token, drop, {}};
   push(std::move(item), true);
 }
 
-void JournalWriter::step(quint64 token, StepEntry step, bool needsIdentity) {
-  Item item{Item::Kind::Step, token, {}, std::move(step), needsIdentity};
+void JournalWriter::step(quint64 token, StepEntry step) {
+  Item item{Item::Kind::Step, token, {}, std::move(step)};
   push(std::move(item), false);
 }
 
 void JournalWriter::ended(quint64 token) {
-  push(Item{Item::Kind::End, token, {}, {}, false}, true);
+  push(Item{Item::Kind::End, token, {}, {}}, true);
 }
 
 void JournalWriter::push(Item item, bool wake) {
@@ -66,9 +66,10 @@ void JournalWriter::run() {
   // Drops and the rest of the program come first.
   platform::lowerThisThreadPriority();
   std::unique_lock lock(mutex_);
+  bool dropsOpen = false;
   for (;;) {
     const auto ready = [this] { return !queue_.empty() || stopping_; };
-    if (dropsOpen_)
+    if (dropsOpen)
       wake_.wait_for(lock, kPollWhileDropping, ready);
     else
       wake_.wait(lock, ready);
@@ -83,17 +84,13 @@ void JournalWriter::run() {
     lock.unlock();
     for (Item& item : batch)
       process(item);
-    const bool open = hasOpenDrops();
+    // open_ is this thread's own: read without the lock.
+    dropsOpen = !open_.empty();
     lock.lock();
-    dropsOpen_ = open;
     busy_ = false;
     if (queue_.empty())
       idle_.notify_all();
   }
-}
-
-bool JournalWriter::hasOpenDrops() const {
-  return !open_.empty();
 }
 
 void JournalWriter::process(Item& item) {
@@ -105,7 +102,7 @@ void JournalWriter::process(Item& item) {
     const auto drop = open_.find(item.token);
     if (drop == open_.end())
       return;
-    if (item.needsIdentity)
+    if (!describedWhenMade(item.step.kind))
       platform::identityOf(toNativePath(item.step.result).constData(), item.step.identity);
     drop->second.steps.append(std::move(item.step));
     return;

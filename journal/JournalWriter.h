@@ -30,7 +30,8 @@ public:
 
   // Drops are told apart by a token, since one may start inside another.
   void started(quint64 token, const DropEntry& drop);
-  void step(quint64 token, StepEntry step, bool needsIdentity);
+  // A step not described when made gets its identity here.
+  void step(quint64 token, StepEntry step);
   void ended(quint64 token);
 
   // Waits until everything handed over is written.
@@ -44,13 +45,11 @@ private:
     quint64 token = 0;
     DropEntry drop;
     StepEntry step;
-    bool needsIdentity = false;
   };
 
   void push(Item item, bool wake);
   void run();
   void process(Item& item);
-  bool hasOpenDrops() const;
 
   std::unique_ptr<JournalStore> store_;
   Failed failed_;
@@ -61,7 +60,6 @@ private:
   std::deque<Item> queue_;
   bool busy_ = false;
   bool stopping_ = false;
-  bool dropsOpen_ = false;
   QString failure_;
 
   // The writer's own: drops whose steps are still coming in.
