@@ -12,6 +12,8 @@ struct DroppedUrls {
   QStringList undecodable; // as percent-encoded bytes, for the message
 
   static DroppedUrls of(const QMimeData* mime);
+  // Whether of() would find anything; stops at the first, for drag moves.
+  static bool anyIn(const QMimeData* mime);
   bool isEmpty() const { return paths.isEmpty() && undecodable.isEmpty(); }
   QString undecodableMessage(int langNum) const;
 };

@@ -25,17 +25,14 @@ constexpr int kContainerTop = 2;
 constexpr int kContainerRight = 4;
 constexpr int kContainerBottom = 3;
 
-// The local files of a drag that can be taken as a copy, the event accepted
-// when there are any: a move would let some drag sources delete what was dropped.
-DroppedUrls acceptedUrls(QDropEvent* event) {
-  if (!(event->possibleActions() & Qt::CopyAction))
-    return {};
-  DroppedUrls dropped = DroppedUrls::of(event->mimeData());
-  if (!dropped.isEmpty()) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-  }
-  return dropped;
+// Takes a drag of local files as a copy, when it can be one: a move would
+// let some drag sources delete what was dropped.
+bool acceptAsCopy(QDropEvent* event, bool hasFiles) {
+  if (!hasFiles || !(event->possibleActions() & Qt::CopyAction))
+    return false;
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
 }
 
 } // namespace
@@ -330,7 +327,7 @@ void TFDropFrm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TFDropFrm::dragMoveEvent(QDragMoveEvent* event) {
-  if (acceptedUrls(event).isEmpty())
+  if (!acceptAsCopy(event, DroppedUrls::anyIn(event->mimeData())))
     event->ignore();
   else
     hoverAt(event->position().toPoint());
@@ -350,8 +347,8 @@ void TFDropFrm::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void TFDropFrm::dropEvent(QDropEvent* event) {
-  const DroppedUrls dropped = acceptedUrls(event);
-  if (dropped.isEmpty()) {
+  const DroppedUrls dropped = DroppedUrls::of(event->mimeData());
+  if (!acceptAsCopy(event, !dropped.isEmpty())) {
     event->ignore();
     return;
   }
