@@ -13,6 +13,7 @@
 #include "MenuServices.h"
 #include "PanelStoreGate.h"
 #include "PlaceProbe.h"
+#include "PlatformProbe.h"
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "Restart.h"
@@ -28,6 +29,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,18 @@ int startFailure() {
   QMessageBox::critical(nullptr, GuiUserPort::title(),
                         QStringLiteral("プログラムを起動できません。"));
   return 1;
+}
+
+// Qt reads its options anywhere on the line it gets, "--" or not: it gets
+// only those before the zone run, never a path.
+std::vector<char*> toolkitArguments(int argc, char* argv[]) {
+  QByteArrayList arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments << QByteArray(argv[i]);
+  const int count = 1 + LaunchArguments::toolkitArgumentCount(arguments);
+  std::vector<char*> kept(argv, argv + count);
+  kept.push_back(nullptr);
+  return kept;
 }
 
 } // namespace
@@ -57,7 +71,9 @@ int main(int argc, char* argv[]) {
   if (outcome == SingleInstance::Outcome::OtherRunning)
     return 0;
 
-  QApplication app(argc, argv);
+  std::vector<char*> toolkitArgv = toolkitArguments(argc, argv);
+  int toolkitArgc = int(toolkitArgv.size()) - 1;
+  QApplication app(toolkitArgc, toolkitArgv.data());
   if (outcome == SingleInstance::Outcome::Failed)
     return startFailure();
   app.setApplicationName(QStringLiteral("tessaly"));
@@ -67,6 +83,7 @@ int main(int argc, char* argv[]) {
   app.setQuitOnLastWindowClosed(false);
   FirstPaintProbe::installIfAsked();
   PlaceProbe::installIfAsked();
+  PlatformProbe::reportIfAsked();
 
   TDropSettings settings;
   const DataFolders::Environment folders = DataFolders::Environment::ofProcess();

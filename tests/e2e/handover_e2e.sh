@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check of `tessaly --zone N PATH...` on a virtual X server: with
 # no program running a new one starts and runs the zone; a running program
-# takes the paths of a later start, whatever bytes they hold; a disabled zone
+# takes the paths of a later start, whatever bytes they hold; names such as
+# -platform are files, never Qt's options; a disabled zone
 # and names that are no UTF-8 are refused with a message; zone 8 opens the
 # property window.
 # Usage: handover_e2e.sh TESSALY [SCREENSHOT_FOLDER]
@@ -31,13 +32,20 @@ later_start() {
 }
 
 step "with no program running, a zone run starts one that runs the zone"
-echo first >"$files/first.txt"
-(cd "$files" && exec "$app" --zone 1 first.txt) >"$work/app.log" 2>&1 &
+# Names Qt would take for its own options: they are files here, nothing else.
+qtNames=(first.txt -reverse -platform minimal)
+for n in "${qtNames[@]}"; do echo first >"$files/$n"; done
+(cd "$files" && TESSALY_PROBE_PLATFORM=1 exec "$app" --zone 1 -- "${qtNames[@]}") \
+  >"$work/app.log" 2>&1 &
 first=$!
 pids+=("$first")
-wait_file "$files/「秘」_first.txt" || fail "not renamed by the new program: $(ls "$files")"
+for n in "${qtNames[@]}"; do
+  wait_file "$files/「秘」_$n" || fail "not renamed by the new program: $n ($(ls "$files"))"
+done
 wait_window 'ファイル名／ヘッダー・フッター処理' >/dev/null || fail "no settings window"
 kill -0 "$first" || fail "the program did not go on running"
+grep -qx 'platform xcb ltr' "$work/app.log" ||
+  fail "file names were read as Qt options: $(grep '^platform' "$work/app.log")"
 
 step "a running program takes the paths of a later start, byte for byte"
 names=("a b.txt" "-n.txt" '$(touch pwned).txt' $'new\nline.txt' "'q' \"d\".txt" '*')
@@ -80,4 +88,5 @@ wait_window 'File プロパティ' >/dev/null || fail "no property window"
 sleep 0.5
 import -window root "$shots/property-window.png"
 kill -0 "$first" || fail "the program ended"
+
 echo "hand-over end-to-end: all steps passed"
