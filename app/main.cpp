@@ -14,6 +14,7 @@
 #include "PanelStoreGate.h"
 #include "PlaceProbe.h"
 #include "PlatformProbe.h"
+#include "ProcessSignals.h"
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "Restart.h"
@@ -54,6 +55,7 @@ std::vector<char*> toolkitArguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+  platform::reportWriteLimitsAsErrors();
   const LaunchArguments launch = LaunchArguments::parse(argc, argv);
   if (launch.help) {
     std::fputs(qPrintable(LaunchArguments::usage()), stdout);

@@ -2,6 +2,7 @@
 #include "CliRunner.h"
 #include "FileManagerCommand.h"
 #include "NativePath.h"
+#include "ProcessSignals.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -31,6 +32,7 @@ std::optional<QStringList> utf8Arguments(int argc, char* argv[], QString& error)
 } // namespace
 
 int main(int argc, char* argv[]) {
+  platform::reportWriteLimitsAsErrors();
   QCoreApplication app(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);

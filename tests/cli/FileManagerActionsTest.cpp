@@ -1,4 +1,5 @@
 #include "FileManagerActions.h"
+#include "FinishedProcess.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
 
@@ -54,8 +55,8 @@ protected:
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.configHome);
     process.setProcessEnvironment(env);
     process.start(bin.file(QStringLiteral("tessaly-cli")), args);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    const int status = finishedStatus(process, 30000);
+    return {status, QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
   }
   CliRun install() const {
