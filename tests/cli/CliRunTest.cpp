@@ -411,26 +411,36 @@ TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
   EXPECT_TRUE(work.exists(QStringLiteral("a.txt")));
 }
 
-TEST_F(CliRun, AnArgumentThatIsNotUtf8IsRefusedAndNoFileIsTouched) {
+// Read as UTF-8 with a replacement character, such a name would match
+// another file that is really there: it is left alone and named, the other
+// paths are handled.
+TEST_F(CliRun, APathThatIsNotUtf8IsLeftAloneAndTheOthersAreHandled) {
   writeIni("HDCmbBx1=1\n");
   work.write(QStringLiteral("a.txt"));
-  // Read as UTF-8 with a replacement character, this name would match a file
-  // that is really there.
   work.write(QStringLiteral("b\uFFFD.txt"));
   const std::string undecodable = "b\xFF.txt";
-  const int fd = ::open((work.path().toStdString() + '/' + undecodable).c_str(),
-                        O_WRONLY | O_CREAT | O_EXCL, 0644);
+  const std::string undecodablePath = work.path().toStdString() + '/' + undecodable;
+  const int fd = ::open(undecodablePath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   ASSERT_GE(fd, 0);
   ::close(fd);
-  const QStringList before = work.entries();
 
-  const RawRun run = RawRun::of(
+  const RawRun drop = RawRun::of(
       TESSALY_CLI, {"--config", config.path().toStdString(), "--zone", "1", "a.txt", undecodable},
       work.path().toStdString());
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("argument 6 is not valid UTF-8 (b%FF.txt)"), std::string::npos) << run.err;
-  EXPECT_EQ(work.entries(), before);
-  ::unlink((work.path().toStdString() + '/' + undecodable).c_str());
+  EXPECT_EQ(drop.status, 1);
+  EXPECT_EQ(drop.err, "名前が UTF-8 ではないため、次の項目は処理しませんでした。\nb%FF.txt\n");
+  EXPECT_EQ(work.entries(),
+            (QStringList{QStringLiteral("b\uFFFD.txt"), QStringLiteral("「秘」_a.txt")}));
+  EXPECT_EQ(::access(undecodablePath.c_str(), F_OK), 0) << "left as it was";
+
+  // Anywhere but in a path's place such an argument is a usage error.
+  const RawRun option = RawRun::of(
+      TESSALY_CLI, {"--config", config.path().toStdString(), "--zone", "1", "-" + undecodable},
+      work.path().toStdString());
+  EXPECT_EQ(option.status, 2);
+  EXPECT_NE(option.err.find("argument 5 is not valid UTF-8 (-b%FF.txt)"), std::string::npos)
+      << option.err;
+  ::unlink(undecodablePath.c_str());
 }
 
 // Under a file size limit a backup that cannot be written is reported like

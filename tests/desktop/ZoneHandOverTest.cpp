@@ -77,6 +77,8 @@ TEST_F(ZoneHandOverTest, ANameThatIsNoUtf8IsRefusedAndTheOthersRun) {
   handOver.run(1, {odd, path(QStringLiteral("a.txt"))});
   ASSERT_EQ(user.errors.size(), 1);
   EXPECT_TRUE(user.errors.first().contains(QStringLiteral("UTF-8")));
+  EXPECT_TRUE(user.errors.first().endsWith(QStringLiteral("/odd%FF.txt")))
+      << "named by its bytes: " << user.errors.first().toStdString();
   EXPECT_TRUE(::access(odd.constData(), F_OK) == 0) << "left as it was";
   EXPECT_TRUE(files.exists(QStringLiteral("odd\uFFFD.txt")));
   EXPECT_TRUE(files.exists(QStringLiteral("「秘」_a.txt")));
