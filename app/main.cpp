@@ -18,6 +18,7 @@
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "Restart.h"
+#include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "TDropSettings.h"
 #include "TFPrptyFrm.h"
@@ -56,6 +57,8 @@ std::vector<char*> toolkitArguments(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   platform::reportWriteLimitsAsErrors();
+  // From here on a SIGTERM waits in a pipe for the window to end as a close does.
+  platform::termRequests();
   const LaunchArguments launch = LaunchArguments::parse(argc, argv);
   if (launch.help) {
     std::fputs(qPrintable(LaunchArguments::usage()), stdout);
@@ -139,6 +142,7 @@ int main(int argc, char* argv[]) {
       },
       Qt::QueuedConnection);
   window.startUp();
+  SessionEnd sessionEnd([&window] { window.endSession(); });
   BundleProbe::reportIfAsked(settings.HelpFilePath, ConfigSwitch::Folders::of(folders).initial,
                              window.windowTitle());
   ZoneHandOver zoneRuns(settings, user, window.dropPort());

@@ -10,4 +10,12 @@ namespace platform {
 // program without a word. Call first in main(), before any thread starts.
 void reportWriteLimitsAsErrors();
 
+// From the first call on, each SIGTERM writes one byte into a pipe instead of
+// ending the program; returns the pipe's read end (non-blocking), or -1 when
+// there is none. The same end on every call.
+int termRequests();
+// Reads what the pipe holds, so that it does not signal again for the same
+// requests.
+void drainTermRequests(int fd);
+
 } // namespace platform

@@ -4,7 +4,7 @@
 # takes the paths of a later start, whatever bytes they hold; names such as
 # -platform are files, never Qt's options; a disabled zone
 # and names that are no UTF-8 are refused with a message; zone 8 opens the
-# property window.
+# property window; SIGTERM ends the program with its settings saved.
 # Usage: handover_e2e.sh TESSALY [SCREENSHOT_FOLDER]
 set -uo pipefail
 app="$(realpath "$1")"
@@ -89,4 +89,18 @@ sleep 0.5
 import -window root "$shots/property-window.png"
 kill -0 "$first" || fail "the program ended"
 
+step "SIGTERM ends the program as a close does, and a second one does not cut the save short"
+settings="$(wait_window 'ファイル名／ヘッダー・フッター処理')" || fail "no settings window"
+# A new place for the window: a setting the ini holds only once it is saved.
+xdotool windowmove --sync "$settings" 237 151
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$settings")"
+kill -TERM "$first"
+kill -TERM "$first"
+wait_exit "$first" || fail "the program did not end on SIGTERM"
+wait "$first"
+rc=$?
+[ "$rc" -eq 0 ] || fail "the program ended with $rc on SIGTERM"
+grep -q "^Left=$X"$'\r'"\?$" "$ini" && grep -q "^Top=$Y"$'\r'"\?$" "$ini" ||
+  fail "the window's place ($X,$Y) was not saved: $(grep -a -e '^Left' -e '^Top' "$ini")"
 echo "hand-over end-to-end: all steps passed"
