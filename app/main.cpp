@@ -57,8 +57,6 @@ std::vector<char*> toolkitArguments(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   platform::reportWriteLimitsAsErrors();
-  // From here on a SIGTERM waits in a pipe for the window to end as a close does.
-  platform::termRequests();
   const LaunchArguments launch = LaunchArguments::parse(argc, argv);
   if (launch.help) {
     std::fputs(qPrintable(LaunchArguments::usage()), stdout);
@@ -75,6 +73,9 @@ int main(int argc, char* argv[]) {
                      launch.request ? launch.request->encode() : QByteArray());
   if (outcome == SingleInstance::Outcome::OtherRunning)
     return 0;
+  // From here on a SIGTERM waits in a pipe for the window to end as a close
+  // does; a later start that only hands over still ends by it at once.
+  platform::termRequests();
 
   std::vector<char*> toolkitArgv = toolkitArguments(argc, argv);
   int toolkitArgc = int(toolkitArgv.size()) - 1;
