@@ -100,6 +100,14 @@ LaunchArguments LaunchArguments::parse(int argc, char** argv) {
   return parse(arguments, error ? QByteArray() : QByteArray::fromStdString(folder.native()));
 }
 
+int LaunchArguments::toolkitArgumentCount(const QByteArrayList& arguments) {
+  int count = 0;
+  while (count < arguments.size() && arguments.at(count) != kZoneOption &&
+         arguments.at(count) != "--")
+    ++count;
+  return count;
+}
+
 QString LaunchArguments::usage() {
   return QStringLiteral("usage: tessaly [--zone N [--] PATH...]\n"
                         "\n"

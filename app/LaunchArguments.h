@@ -12,7 +12,8 @@
 // Everything after the zone number is a path, made absolute against the
 // folder the program was started in. Options before --zone are left to Qt
 // (-platform, -display ...), and so is a bare word right after one of them:
-// it is that option's value.
+// it is that option's value. Qt never sees what follows --zone or --: it
+// would take a file named -platformpluginpath for its option.
 struct LaunchArguments {
   inline static const QByteArray kZoneOption = QByteArrayLiteral("--zone");
 
@@ -23,5 +24,7 @@ struct LaunchArguments {
   // arguments without the program name.
   static LaunchArguments parse(const QByteArrayList& arguments, const QByteArray& currentFolder);
   static LaunchArguments parse(int argc, char** argv);
+  // How many arguments, from the first, are Qt's to read.
+  static int toolkitArgumentCount(const QByteArrayList& arguments);
   static QString usage();
 };

@@ -14,12 +14,14 @@
 
 namespace {
 const QString kName = QStringLiteral("Vantor_Mutex");
-constexpr int kConnectMs = 1000;
 // A message travels as a tag, its length and its bytes; the first program
-// answers one byte once it has taken it.
+// answers one byte once it has taken it, and the later start confirms with
+// one byte that it has not given up.
 const QByteArray kTag = QByteArrayLiteral("TSLY");
 constexpr int kHeaderSize = 8;
 constexpr char kTaken = 'k';
+// The later start still waits: the first program may run its request.
+constexpr char kConfirmed = 'c';
 
 QByteArray frame(const QByteArray& message) {
   QByteArray length;
@@ -61,30 +63,45 @@ SingleInstance::Outcome SingleInstance::claim(int waitForLockMs, const QByteArra
     return Outcome::Failed;
   if (lock_.tryLock(waitForLockMs))
     return Outcome::First;
-  if (lock_.error() != QLockFile::LockFailedError)
-    return Outcome::Failed;
-  return handToFirst(message) ? Outcome::OtherRunning : Outcome::Failed;
+  // The first program may hold the lock but not listen yet, or no longer:
+  // in its start-up it will answer, in its exit it will give the lock up.
+  QElapsedTimer clock;
+  clock.start();
+  while (lock_.error() == QLockFile::LockFailedError && clock.elapsed() < kStartWaitMs) {
+    // Trying again is safe: a message not confirmed is never run.
+    if (handToFirst(message))
+      return Outcome::OtherRunning;
+    QThread::msleep(50);
+    if (lock_.tryLock(0))
+      return Outcome::First;
+  }
+  return Outcome::Failed;
 }
 
 bool SingleInstance::handToFirst(const QByteArray& message) {
-  // The first program may hold the lock but not listen yet: try for a while.
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < kConnectMs) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (socket.waitForConnected(200)) {
-      socket.write(frame(message));
-      while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kAnswerMs)) {
-      }
-      const bool taken = socket.bytesToWrite() == 0 && socket.waitForReadyRead(kAnswerMs) &&
-                         socket.read(1) == QByteArray(1, kTaken);
-      socket.disconnectFromServer();
-      return taken;
-    }
-    QThread::msleep(50);
+  QLocalSocket socket;
+  socket.connectToServer(socketPath_);
+  if (!socket.waitForConnected(200))
+    return false;
+  socket.write(frame(message));
+  while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kAnswerMs)) {
   }
-  return false;
+  bool taken = socket.bytesToWrite() == 0 && socket.waitForReadyRead(kAnswerMs) &&
+               socket.read(1) == QByteArray(1, kTaken);
+  // Only now the first program runs the request: one this start gave up on
+  // is never run behind its back.
+  if (taken) {
+    socket.write(QByteArray(1, kConfirmed));
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kAnswerMs)) {
+    }
+    taken = socket.bytesToWrite() == 0;
+    // The first program ends the connection once it has the confirmation:
+    // its request is under way when this start ends.
+    if (taken)
+      socket.waitForDisconnected(kAnswerMs);
+  }
+  socket.disconnectFromServer();
+  return taken;
 }
 
 bool SingleInstance::listen(Handler handler) {
@@ -103,27 +120,52 @@ bool SingleInstance::listen(Handler handler) {
 
 void SingleInstance::serve(QLocalSocket* socket) {
   QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-  // A start that never finishes its message is not waited for.
-  QTimer::singleShot(kAnswerMs, socket, [socket] { socket->abort(); });
-  auto received = std::make_shared<QByteArray>();
-  QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received] {
-    received->append(socket->readAll());
-    if (received->size() < kHeaderSize)
-      return;
-    const qint64 length = announcedLength(received->left(kHeaderSize));
-    if (length < 0 || received->size() > kHeaderSize + length) {
+  auto incoming = std::make_shared<Incoming>();
+  const auto take = [this, socket, incoming] {
+    incoming->received.append(socket->readAll());
+    if (!incoming->answered)
+      answer(socket, *incoming);
+    else
+      confirm(socket, *incoming);
+  };
+  QObject::connect(socket, &QLocalSocket::readyRead, socket, take);
+  // A start that never finishes its message, or never confirms, is not
+  // waited for; what it sent in time still counts.
+  QTimer::singleShot(kAnswerMs, socket, [socket, incoming, take] {
+    take();
+    if (!incoming->confirmed)
       socket->abort();
-      return;
-    }
-    if (received->size() < kHeaderSize + length)
-      return;
-    const QByteArray message = received->mid(kHeaderSize);
-    received->clear();
-    socket->write(QByteArray(1, kTaken));
-    socket->flush();
-    // Out of the socket's own signal: the work may open dialogs of its own.
-    QTimer::singleShot(0, server_.get(), [this, message] { deliver(message); });
   });
+}
+
+void SingleInstance::answer(QLocalSocket* socket, Incoming& incoming) {
+  if (incoming.received.size() < kHeaderSize)
+    return;
+  const qint64 length = announcedLength(incoming.received.left(kHeaderSize));
+  if (length < 0 || incoming.received.size() > kHeaderSize + length) {
+    socket->abort();
+    return;
+  }
+  if (incoming.received.size() < kHeaderSize + length)
+    return;
+  incoming.message = incoming.received.mid(kHeaderSize);
+  incoming.received.clear();
+  incoming.answered = true;
+  socket->write(QByteArray(1, kTaken));
+  socket->flush();
+}
+
+void SingleInstance::confirm(QLocalSocket* socket, Incoming& incoming) {
+  if (incoming.received.isEmpty() || incoming.confirmed)
+    return;
+  if (incoming.received != QByteArray(1, kConfirmed)) {
+    socket->abort();
+    return;
+  }
+  incoming.confirmed = true;
+  socket->disconnectFromServer();
+  // Out of the socket's own signal: the work may open dialogs of its own.
+  QTimer::singleShot(0, server_.get(), [this, message = incoming.message] { deliver(message); });
 }
 
 void SingleInstance::deliver(const QByteArray& message) {

@@ -14,8 +14,9 @@ class QLocalSocket;
 // One running program per user. The first start holds a lock file and
 // listens on a local socket; a later start finds the lock taken, hands its
 // message to the first one through the socket, waits until it is taken, and
-// ends. An empty message asks the first one to come forward. A lock left by
-// a crashed program is taken over.
+// ends; while the first one starts or ends and does not listen, the later
+// start waits for it or for its lock. An empty message asks the first one to come forward. A lock
+// left by a crashed program is taken over.
 class SingleInstance {
 public:
   enum class Outcome { First, OtherRunning, Failed };
@@ -23,6 +24,9 @@ public:
 
   // How long a later start waits for the first one to take its message.
   static constexpr int kAnswerMs = 10000;
+  // How long a later start waits for a first one that holds the lock but
+  // does not listen (starting, or ending) to listen or give the lock up.
+  static constexpr int kStartWaitMs = 5000;
   // The largest message taken; far beyond what a command line can carry.
   static constexpr qint64 kMaxMessage = 64 * 1024 * 1024;
 
@@ -49,8 +53,19 @@ public:
   void release();
 
 private:
+  // What a later start has sent so far.
+  struct Incoming {
+    QByteArray received;
+    QByteArray message;
+    bool answered = false;  // the message is complete and taken
+    bool confirmed = false; // the later start still waited: it runs
+  };
+
+  // Whether the first program took the message, to run it.
   bool handToFirst(const QByteArray& message);
   void serve(QLocalSocket* socket);
+  void answer(QLocalSocket* socket, Incoming& incoming);
+  void confirm(QLocalSocket* socket, Incoming& incoming);
   void deliver(const QByteArray& message);
 
   bool folderless_; // no folder: nothing is claimed

@@ -13,9 +13,12 @@
 #include "MenuServices.h"
 #include "PanelStoreGate.h"
 #include "PlaceProbe.h"
+#include "PlatformProbe.h"
+#include "ProcessSignals.h"
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "Restart.h"
+#include "SessionEnd.h"
 #include "SingleInstance.h"
 #include "TDropSettings.h"
 #include "TFPrptyFrm.h"
@@ -28,6 +31,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -37,9 +41,22 @@ int startFailure() {
   return 1;
 }
 
+// Qt reads its options anywhere on the line it gets, "--" or not: it gets
+// only those before the zone run, never a path.
+std::vector<char*> toolkitArguments(int argc, char* argv[]) {
+  QByteArrayList arguments;
+  for (int i = 1; i < argc; ++i)
+    arguments << QByteArray(argv[i]);
+  const int count = 1 + LaunchArguments::toolkitArgumentCount(arguments);
+  std::vector<char*> kept(argv, argv + count);
+  kept.push_back(nullptr);
+  return kept;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+  platform::reportWriteLimitsAsErrors();
   const LaunchArguments launch = LaunchArguments::parse(argc, argv);
   if (launch.help) {
     std::fputs(qPrintable(LaunchArguments::usage()), stdout);
@@ -56,8 +73,13 @@ int main(int argc, char* argv[]) {
                      launch.request ? launch.request->encode() : QByteArray());
   if (outcome == SingleInstance::Outcome::OtherRunning)
     return 0;
+  // From here on a SIGTERM waits in a pipe for the window to end as a close
+  // does; a later start that only hands over still ends by it at once.
+  platform::termRequests();
 
-  QApplication app(argc, argv);
+  std::vector<char*> toolkitArgv = toolkitArguments(argc, argv);
+  int toolkitArgc = int(toolkitArgv.size()) - 1;
+  QApplication app(toolkitArgc, toolkitArgv.data());
   if (outcome == SingleInstance::Outcome::Failed)
     return startFailure();
   app.setApplicationName(QStringLiteral("tessaly"));
@@ -67,6 +89,7 @@ int main(int argc, char* argv[]) {
   app.setQuitOnLastWindowClosed(false);
   FirstPaintProbe::installIfAsked();
   PlaceProbe::installIfAsked();
+  PlatformProbe::reportIfAsked();
 
   TDropSettings settings;
   const DataFolders::Environment folders = DataFolders::Environment::ofProcess();
@@ -120,6 +143,7 @@ int main(int argc, char* argv[]) {
       },
       Qt::QueuedConnection);
   window.startUp();
+  SessionEnd sessionEnd([&window] { window.endSession(); });
   BundleProbe::reportIfAsked(settings.HelpFilePath, ConfigSwitch::Folders::of(folders).initial,
                              window.windowTitle());
   ZoneHandOver zoneRuns(settings, user, window.dropPort());

@@ -1,7 +1,7 @@
 #include "DroppedUrls.h"
 
-#include "BilingualText.h"
 #include "NativePath.h"
+#include "UndecodableNames.h"
 
 #include <QMimeData>
 #include <QSysInfo>
@@ -10,10 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr BilingualText kUndecodable{
-    u"名前が UTF-8 ではないため、次の項目は処理しませんでした。\r\n%1",
-    u"These items were left alone: their names are not valid UTF-8.\r\n%1"};
 
 // A file URL may name its machine; another machine's file would otherwise
 // read as the local path "//host/...".
@@ -76,5 +72,5 @@ bool DroppedUrls::anyIn(const QMimeData* mime) {
 }
 
 QString DroppedUrls::undecodableMessage(int langNum) const {
-  return kUndecodable.in(langNum).arg(undecodable.join(QStringLiteral("\r\n")));
+  return UndecodableNames::message(undecodable, langNum);
 }

@@ -412,7 +412,13 @@ void TFrmDrpMain::closeEvent(QCloseEvent* event) {
   finishClose();
 }
 
+void TFrmDrpMain::endSession() {
+  if (!ended_)
+    finishClose();
+}
+
 void TFrmDrpMain::finishClose() {
+  ended_ = true;
   // The panel goes first, as after a Yes to the close question: every way
   // out writes the file in the same order.
   panels_->closePanel();

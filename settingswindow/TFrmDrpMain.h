@@ -52,6 +52,9 @@ public:
   // The program starts anew: what must survive has been saved, the panel
   // keeps its place, and the program ends without the close question.
   void ARestart();
+  // The desktop session ends (logout, SIGTERM): the program ends as a close
+  // does, without the question. Once only.
+  void endSession();
 
   DrpActions& actions() const { return *actions_; }
   MenuCommands& menuCommands() const { return *menuCommands_; }
@@ -119,4 +122,5 @@ private:
   PropertyTab* propertyTab_ = nullptr;
   QPointer<HistoryWindow> history_;
   bool shown_ = false; // the check mark of NormalFrm
+  bool ended_ = false; // finishClose has run
 };

@@ -4,6 +4,7 @@
 #include "DispatcherDropPort.h"
 #include "NativePath.h"
 #include "TDropSettings.h"
+#include "UndecodableNames.h"
 #include "UserPort.h"
 
 #include <QStringList>
@@ -13,9 +14,6 @@ namespace {
 const BilingualText kNotEnabled{
     u"ゾーン %1 は有効になっていません。\r\n設定画面の「%2」タブでチェックを入れてください。",
     u"Zone %1 is not enabled.\r\nTick it on the \"%2\" tab of the settings window."};
-const BilingualText kNotUtf8{
-    u"次のファイル名は UTF-8 ではないため処理できません。\r\n%1",
-    u"These file names are not valid UTF-8 and cannot be processed:\r\n%1"};
 
 QString tabOf(int zone, int langNum) {
   if (zone <= 6)
@@ -39,10 +37,10 @@ void ZoneHandOver::run(int zone, const QByteArrayList& paths) {
     if (const auto name = fromNativePath(path.toStdString()))
       accepted << *name;
     else
-      refused << QString::fromUtf8(path);
+      refused << UndecodableNames::escaped(path);
   }
   if (!refused.isEmpty())
-    user_.errorMessage(kNotUtf8.in(lang).arg(refused.join(QStringLiteral("\r\n"))));
+    user_.errorMessage(UndecodableNames::message(refused, lang));
   if (!accepted.isEmpty())
     drops_.dropOn(zone, accepted);
 }

@@ -30,7 +30,7 @@ ActionInstaller::install(const QList<FileManagerActions::File>& files) const {
 ActionInstaller::Report ActionInstaller::remove() const {
   Report report;
   removeOurs(folders_.serviceMenu(), report);
-  removeOurs(folders_.openWithEntry(), report);
+  removeOurs(folders_.formerOpenWithEntry(), report);
   for (const QString& folder : folders_.scriptFolders()) {
     const QDir dir(folder);
     for (const QString& name :

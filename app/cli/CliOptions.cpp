@@ -86,11 +86,24 @@ QString CliOptions::usage() {
       "message, 2 usage error.\n");
 }
 
-std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QString& error) {
+std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QString& error,
+                                            const QSet<qsizetype>& undecodable) {
   using Action = CliOptions::Action;
   CliOptions options;
   bool zoneGiven = false;
   int journalActions = 0;
+  const auto refusedAsOption = [&](qsizetype at) {
+    if (!undecodable.contains(at))
+      return false;
+    error = QStringLiteral("argument %1 is not valid UTF-8 (%2)").arg(at + 1).arg(arguments.at(at));
+    return true;
+  };
+  const auto addPath = [&](qsizetype at) {
+    if (undecodable.contains(at))
+      options.leftAlone << arguments.at(at);
+    else
+      options.paths << absolutePath(arguments.at(at));
+  };
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& arg = arguments.at(i);
     const bool takesValue = arg == QLatin1String("--zone") || arg == QLatin1String("--config") ||
@@ -99,6 +112,8 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
       error = QStringLiteral("option %1 needs a value").arg(arg);
       return std::nullopt;
     }
+    if ((takesValue || arg.startsWith(u'-')) && refusedAsOption(takesValue ? i + 1 : i))
+      return std::nullopt;
     if (arg == QLatin1String("--help")) {
       options.help = true;
     } else if (arg == QLatin1String("--undo")) {
@@ -135,12 +150,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
       }
     } else if (arg == QLatin1String("--")) {
       for (++i; i < arguments.size(); ++i)
-        options.paths << absolutePath(arguments.at(i));
+        addPath(i);
     } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
       error = QStringLiteral("unknown option %1").arg(arg);
       return std::nullopt;
     } else {
-      options.paths << absolutePath(arg);
+      addPath(i);
     }
   }
   if (options.help)
@@ -154,7 +169,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
     return std::nullopt;
   }
   if (options.action != Action::Drop) {
-    if (zoneGiven || options.now || !options.paths.isEmpty()) {
+    if (zoneGiven || options.now || !options.paths.isEmpty() || !options.leftAlone.isEmpty()) {
       error = QStringLiteral("--undo and --history take no zone, time or path");
       return std::nullopt;
     }
@@ -164,7 +179,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
     error = QStringLiteral("--zone is required");
     return std::nullopt;
   }
-  if (options.paths.isEmpty()) {
+  if (options.paths.isEmpty() && options.leftAlone.isEmpty()) {
     error = QStringLiteral("no path given");
     return std::nullopt;
   }

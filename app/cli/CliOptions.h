@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -15,12 +16,16 @@ struct CliOptions {
   QString configDir;            // empty: the data folder the desktop program would use
   std::optional<QDateTime> now; // empty: the clock
   QStringList paths;            // absolute, in the order given
+  QStringList leftAlone;        // paths that are not valid UTF-8, percent-escaped
   bool help = false;
   std::optional<qint64> undoId; // empty: the last drop not yet undone
   bool json = false;            // the history as JSON
 
   // Parses the arguments (without the program name). On a usage error the
-  // result is empty and error holds a one-line reason.
-  static std::optional<CliOptions> parse(const QStringList& arguments, QString& error);
+  // result is empty and error holds a one-line reason. undecodable: the
+  // places of arguments that are not valid UTF-8, given percent-escaped; as
+  // paths they are left alone, anywhere else they are a usage error.
+  static std::optional<CliOptions> parse(const QStringList& arguments, QString& error,
+                                         const QSet<qsizetype>& undecodable = {});
   static QString usage();
 };

@@ -7,6 +7,7 @@
 #include "DropDispatcher.h"
 #include "DropJournal.h"
 #include "NamingContext.h"
+#include "UndecodableNames.h"
 
 #include <QTextStream>
 
@@ -43,9 +44,13 @@ int runCli(const CliOptions& options, QTextStream& out, QTextStream& err) {
   if (options.now)
     context.clock = fixedClock(*options.now);
 
-  DropDispatcher dispatcher(context);
-  dispatcher.zoneEntered(options.zone);
-  dispatcher.drop(options.paths);
+  if (!options.leftAlone.isEmpty())
+    user.errorMessage(UndecodableNames::message(options.leftAlone, settings.LangNum));
+  if (!options.paths.isEmpty()) {
+    DropDispatcher dispatcher(context);
+    dispatcher.zoneEntered(options.zone);
+    dispatcher.drop(options.paths);
+  }
   journal->flush();
   out.flush();
   return user.shown() > 0 ? 1 : 0;

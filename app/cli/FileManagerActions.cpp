@@ -10,37 +10,12 @@
 namespace {
 
 const BilingualText kZoneLabel{u"ゾーン%1 %2", u"Zone %1 %2"};
-const BilingualText kOpenWithName{u"Tessaly プロパティ表示", u"Tessaly property report"};
-const BilingualText kOpenWithComment{u"文書と一緒に渡るプロパティを表示します",
-                                     u"Shows the properties that travel with a document"};
-
 const QString kSubmenu = QStringLiteral("Tessaly");
 
-// The documents the property report reads more than the file's own times of.
-const char* const kReportTypes[] = {
-    "application/pdf",
-    "application/msword",
-    "application/vnd.ms-word.document.macroEnabled.12",
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
-    "application/vnd.oasis.opendocument.text",
-    "application/vnd.ms-excel",
-    "application/vnd.ms-excel.sheet.macroEnabled.12",
-    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
-    "application/vnd.oasis.opendocument.spreadsheet",
-    "application/vnd.ms-powerpoint",
-    "application/vnd.ms-powerpoint.presentation.macroEnabled.12",
-    "application/vnd.openxmlformats-officedocument.presentationml.presentation",
-    "application/x-ms-shortcut",
-};
-
-bool isRenamingZone(int zone) {
-  return zone != 8;
-}
-
-QList<int> enabledZones(const TDropSettings& s, bool renaming) {
+QList<int> enabledZones(const TDropSettings& s) {
   QList<int> zones;
   for (int zone = 1; zone <= 9; ++zone) {
-    if (s.FldChkBx.at(size_t(zone - 1)) && isRenamingZone(zone) == renaming)
+    if (s.FldChkBx.at(size_t(zone - 1)))
       zones << zone;
   }
   return zones;
@@ -59,8 +34,10 @@ QString entryValue(QString text) {
   return text;
 }
 
-// The program as one argument of Exec: quoted, with the characters special
-// inside quotes escaped, then written as a desktop entry value.
+// The program as arguments of Exec: quoted, with the characters special
+// inside quotes escaped, then written as a desktop entry value. Launchers
+// look for the first word as a file before they undo "%%" (GLib refuses the
+// entry then): env comes first, so a program whose path holds "%" is found.
 QString execProgram(const QString& program) {
   QString quoted;
   for (const QChar c : program) {
@@ -69,7 +46,7 @@ QString execProgram(const QString& program) {
     quoted += c;
   }
   quoted.replace(u'%', QStringLiteral("%%"));
-  return entryValue(u'"' + quoted + u'"');
+  return QStringLiteral("/usr/bin/env ") + entryValue(u'"' + quoted + u'"');
 }
 
 QString shellQuoted(const QString& text) {
@@ -124,25 +101,6 @@ QByteArray serviceMenu(const TDropSettings& s, const QString& program, const QLi
   return text.toUtf8();
 }
 
-QByteArray openWithEntry(const TDropSettings& s, const QString& program) {
-  QStringList types;
-  for (const char* type : kReportTypes)
-    types << QLatin1String(type);
-  return QStringLiteral("[Desktop Entry]\n"
-                        "Type=Application\n"
-                        "Name=%1\n"
-                        "Comment=%2\n"
-                        "Icon=tessaly\n"
-                        "Exec=%3 --zone 8 %F\n"
-                        "MimeType=%4;\n"
-                        "NoDisplay=true\n"
-                        "Terminal=false\n"
-                        "%5\n")
-      .arg(entryValue(kOpenWithName.in(s.LangNum)), entryValue(kOpenWithComment.in(s.LangNum)),
-           execProgram(program), types.join(u';'), QLatin1String(FileManagerActions::kMarker))
-      .toUtf8();
-}
-
 } // namespace
 
 FileManagerActions::Folders FileManagerActions::Folders::ofProcess() {
@@ -154,7 +112,7 @@ QString FileManagerActions::Folders::serviceMenu() const {
   return dataHome + QStringLiteral("/kio/servicemenus/tessaly-zones.desktop");
 }
 
-QString FileManagerActions::Folders::openWithEntry() const {
+QString FileManagerActions::Folders::formerOpenWithEntry() const {
   return dataHome + QStringLiteral("/applications/tessaly-properties.desktop");
 }
 
@@ -167,18 +125,16 @@ QList<FileManagerActions::File> FileManagerActions::build(const TDropSettings& s
                                                           const QString& program,
                                                           const Folders& folders) {
   QList<File> files;
-  const QList<int> renaming = enabledZones(settings, true);
-  if (!renaming.isEmpty()) {
-    files.append({folders.serviceMenu(), serviceMenu(settings, program, renaming), true});
-    for (const QString& folder : folders.scriptFolders()) {
-      for (int zone : renaming) {
-        const QString name = label(settings, zone);
-        files.append({folder + u'/' + scriptName(name), script(program, zone, name), true});
-      }
+  const QList<int> zones = enabledZones(settings);
+  if (zones.isEmpty())
+    return files;
+  files.append({folders.serviceMenu(), serviceMenu(settings, program, zones), true});
+  for (const QString& folder : folders.scriptFolders()) {
+    for (int zone : zones) {
+      const QString name = label(settings, zone);
+      files.append({folder + u'/' + scriptName(name), script(program, zone, name), true});
     }
   }
-  if (!enabledZones(settings, false).isEmpty())
-    files.append({folders.openWithEntry(), openWithEntry(settings, program), false});
   return files;
 }
 

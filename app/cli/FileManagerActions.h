@@ -8,9 +8,10 @@
 struct TDropSettings;
 
 // What lets file managers run the enabled zones on the files selected in
-// them: a Dolphin service menu and Nautilus and Caja scripts for the
-// renaming zones, and an "Open with" entry for the property report. Every
-// file carries a marker line, so that only ours are ever replaced or removed.
+// them: a Dolphin service menu and Nautilus and Caja scripts, the property
+// report among them. None is an application for a file type: installing
+// them never changes what opens a file by default. Every file carries a
+// marker line, so that only ours are ever replaced or removed.
 class FileManagerActions {
 public:
   // The user's folders the files go to.
@@ -20,7 +21,10 @@ public:
 
     static Folders ofProcess();
     QString serviceMenu() const;
-    QString openWithEntry() const;
+    // An "Open with" entry of earlier versions: the report became the
+    // default application for documents once the desktop's cache listed it.
+    // Only ever removed.
+    QString formerOpenWithEntry() const;
     // Submenus of their own, which hold nothing but our scripts.
     QStringList scriptFolders() const;
   };

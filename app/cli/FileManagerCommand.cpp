@@ -107,8 +107,8 @@ QString usage() {
       "       tessaly-cli --remove-file-manager-actions\n"
       "\n"
       "Puts actions for the enabled zones into the user's file managers (a Dolphin\n"
-      "service menu, Nautilus and Caja scripts, an \"Open with\" entry for the\n"
-      "property report), or takes them out again. Files of the same name that\n"
+      "service menu, Nautilus and Caja scripts), or takes them out again. What\n"
+      "opens a file by default stays as it is. Files of the same name that\n"
       "Tessaly did not write are left alone. Each file written or removed is\n"
       "listed on standard output.\n");
 }

@@ -2,6 +2,8 @@
 #include "CliRunner.h"
 #include "FileManagerCommand.h"
 #include "NativePath.h"
+#include "ProcessSignals.h"
+#include "UndecodableNames.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,18 +14,17 @@ namespace {
 
 // The arguments as the system gave them. Names on disk are UTF-8 bytes; an
 // argument that is not valid UTF-8 has no faithful QString (Qt would put
-// replacement characters in, naming another file), so it is refused.
-std::optional<QStringList> utf8Arguments(int argc, char* argv[], QString& error) {
+// replacement characters in, naming another file): it is kept percent-escaped
+// and its place noted, so that such a path is left alone.
+QStringList commandArguments(int argc, char* argv[], QSet<qsizetype>& undecodable) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) {
-    const std::optional<QString> argument = fromNativePath(argv[i]);
-    if (!argument) {
-      error = QStringLiteral("argument %1 is not valid UTF-8 (%2); such names are left alone")
-                  .arg(i)
-                  .arg(QString::fromLatin1(QByteArray(argv[i]).toPercentEncoding("/")));
-      return std::nullopt;
+    if (const std::optional<QString> argument = fromNativePath(argv[i])) {
+      arguments << *argument;
+    } else {
+      undecodable.insert(arguments.size());
+      arguments << UndecodableNames::escaped(QByteArray(argv[i]));
     }
-    arguments << *argument;
   }
   return arguments;
 }
@@ -31,6 +32,7 @@ std::optional<QStringList> utf8Arguments(int argc, char* argv[], QString& error)
 } // namespace
 
 int main(int argc, char* argv[]) {
+  platform::reportWriteLimitsAsErrors();
   QCoreApplication app(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
@@ -38,8 +40,9 @@ int main(int argc, char* argv[]) {
   if (const auto status = FileManagerCommand::runIfAsked(app.arguments().mid(1), out, err))
     return *status;
   QString error;
-  const auto arguments = utf8Arguments(argc, argv, error);
-  const auto options = arguments ? CliOptions::parse(*arguments, error) : std::nullopt;
+  QSet<qsizetype> undecodable;
+  const QStringList arguments = commandArguments(argc, argv, undecodable);
+  const auto options = CliOptions::parse(arguments, error, undecodable);
   if (!options) {
     err << "tessaly-cli: " << error << '\n' << "Try 'tessaly-cli --help'.\n";
     return 2;

@@ -1,3 +1,4 @@
+#include "FinishedProcess.h"
 #include "OfficeProcesses.h"
 #include "PdfWriter.h"
 #include "RawProcess.h"
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,16 +50,24 @@ protected:
     return launch(QStringList{QStringLiteral("--config"), config.path()} + args);
   }
 
-  // In the folder of files to work on.
-  CliResult launch(const QStringList& args) {
+  // In the folder of files to work on; wrapper: a program that runs the
+  // command line, such as prlimit with its options.
+  CliResult launch(const QStringList& args, const QStringList& wrapper = {}) {
     QProcess process;
     process.setWorkingDirectory(work.path());
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TESSALY_CLI), args);
+    // Whatever this process ignores, the command line meets every signal as
+    // a user's shell would start it.
+    process.setChildProcessModifier([] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      std::signal(SIGPIPE, SIG_DFL);
+    });
+    const QStringList command = wrapper + QStringList{QStringLiteral(TESSALY_CLI)} + args;
+    process.start(command.first(), command.mid(1));
     const qint64 pid = process.processId();
     // An office report starts the office: generous on a busy machine.
-    process.waitForFinished(180000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    const int status = finishedStatus(process, 180000);
+    return {status, QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()), pid};
   }
 
@@ -401,26 +411,51 @@ TEST_F(CliRun, UsageErrorsEndWithStatusTwo) {
   EXPECT_TRUE(work.exists(QStringLiteral("a.txt")));
 }
 
-TEST_F(CliRun, AnArgumentThatIsNotUtf8IsRefusedAndNoFileIsTouched) {
+// Read as UTF-8 with a replacement character, such a name would match
+// another file that is really there: it is left alone and named, the other
+// paths are handled.
+TEST_F(CliRun, APathThatIsNotUtf8IsLeftAloneAndTheOthersAreHandled) {
   writeIni("HDCmbBx1=1\n");
   work.write(QStringLiteral("a.txt"));
-  // Read as UTF-8 with a replacement character, this name would match a file
-  // that is really there.
   work.write(QStringLiteral("b\uFFFD.txt"));
   const std::string undecodable = "b\xFF.txt";
-  const int fd = ::open((work.path().toStdString() + '/' + undecodable).c_str(),
-                        O_WRONLY | O_CREAT | O_EXCL, 0644);
+  const std::string undecodablePath = work.path().toStdString() + '/' + undecodable;
+  const int fd = ::open(undecodablePath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   ASSERT_GE(fd, 0);
   ::close(fd);
-  const QStringList before = work.entries();
 
-  const RawRun run = RawRun::of(
+  const RawRun drop = RawRun::of(
       TESSALY_CLI, {"--config", config.path().toStdString(), "--zone", "1", "a.txt", undecodable},
       work.path().toStdString());
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("argument 6 is not valid UTF-8 (b%FF.txt)"), std::string::npos) << run.err;
-  EXPECT_EQ(work.entries(), before);
-  ::unlink((work.path().toStdString() + '/' + undecodable).c_str());
+  EXPECT_EQ(drop.status, 1);
+  EXPECT_EQ(drop.err, "名前が UTF-8 ではないため、次の項目は処理しませんでした。\nb%FF.txt\n");
+  EXPECT_EQ(work.entries(),
+            (QStringList{QStringLiteral("b\uFFFD.txt"), QStringLiteral("「秘」_a.txt")}));
+  EXPECT_EQ(::access(undecodablePath.c_str(), F_OK), 0) << "left as it was";
+
+  // Anywhere but in a path's place such an argument is a usage error.
+  const RawRun option = RawRun::of(
+      TESSALY_CLI, {"--config", config.path().toStdString(), "--zone", "1", "-" + undecodable},
+      work.path().toStdString());
+  EXPECT_EQ(option.status, 2);
+  EXPECT_NE(option.err.find("argument 5 is not valid UTF-8 (-b%FF.txt)"), std::string::npos)
+      << option.err;
+  ::unlink(undecodablePath.c_str());
+}
+
+// Under a file size limit a backup that cannot be written is reported like
+// any failed copy; the command line is not killed on the way.
+TEST_F(CliRun, AFileSizeLimitFailsTheBackupWithAMessage) {
+  writeIni("Lang=1\nFCopy_Flg=1\nFTCmbBx1=5\nFStr_Num=0\nFTCmbBx2=_yymmdd\n");
+  work.write(QStringLiteral("big.bin"), QByteArray(2'000'000, 'x'));
+  const CliResult backup = launch(
+      {QStringLiteral("--config"), config.path(), QStringLiteral("--zone"), QStringLiteral("9"),
+       QStringLiteral("--now"), QStringLiteral("2023-12-15T14:05:09"), QStringLiteral("big.bin")},
+      {QStringLiteral("prlimit"), QStringLiteral("--fsize=1000000")});
+  EXPECT_EQ(backup.status, 1) << backup.err.toStdString();
+  EXPECT_EQ(backup.err, QStringLiteral("Could not process footer[1]\n"));
+  EXPECT_EQ(work.entries(), QStringList{QStringLiteral("big.bin")});
+  EXPECT_EQ(work.read(QStringLiteral("big.bin")).size(), 2'000'000);
 }
 
 // The Office documents of tests/data/office, written by a real office, in

@@ -1,4 +1,5 @@
 #include "FileManagerActions.h"
+#include "FinishedProcess.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
 
@@ -54,8 +55,8 @@ protected:
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.configHome);
     process.setProcessEnvironment(env);
     process.start(bin.file(QStringLiteral("tessaly-cli")), args);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+    const int status = finishedStatus(process, 30000);
+    return {status, QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
   }
   CliRun install() const {
@@ -82,11 +83,14 @@ protected:
 const QStringList kAllFiles{
     QStringLiteral("config/caja/scripts/Tessaly/Zone 1 「秘」"),
     QStringLiteral("config/caja/scripts/Tessaly/Zone 7 RF:3char del"),
-    QStringLiteral("data/applications/tessaly-properties.desktop"),
+    QStringLiteral("config/caja/scripts/Tessaly/Zone 8 Property disp."),
     QStringLiteral("data/kio/servicemenus/tessaly-zones.desktop"),
     QStringLiteral("data/nautilus/scripts/Tessaly/Zone 1 「秘」"),
     QStringLiteral("data/nautilus/scripts/Tessaly/Zone 7 RF:3char del"),
+    QStringLiteral("data/nautilus/scripts/Tessaly/Zone 8 Property disp."),
 };
+// Where earlier versions put an "Open with" entry for the property report.
+const QString kFormerOpenWith = QStringLiteral("data/applications/tessaly-properties.desktop");
 
 TEST_F(FileManagerActionsTest, InstallPutsTheEnabledZonesIntoEveryFileManager) {
   const CliRun run = install();
@@ -95,55 +99,63 @@ TEST_F(FileManagerActionsTest, InstallPutsTheEnabledZonesIntoEveryFileManager) {
   EXPECT_EQ(run.out.count(u'\n'), kAllFiles.size()) << "each file written is listed";
 
   // Dolphin and both script folders list only executable entries.
-  for (const QString& file : kAllFiles) {
-    const bool executable = QFileInfo(home.file(file)).isExecutable();
-    EXPECT_EQ(executable, !file.startsWith(QLatin1String("data/applications")))
-        << file.toStdString();
-  }
+  for (const QString& file : kAllFiles)
+    EXPECT_TRUE(QFileInfo(home.file(file)).isExecutable()) << file.toStdString();
   const QByteArray menu = read(home.file(kAllFiles.at(3)));
   EXPECT_TRUE(menu.contains(bin.file(QStringLiteral("tessaly")).toUtf8() + "\" --zone 1 %F\n"))
       << menu.toStdString();
-  EXPECT_TRUE(menu.contains("Actions=zone1;zone7;\n")) << menu.toStdString();
+  EXPECT_TRUE(menu.contains("Actions=zone1;zone7;zone8;\n")) << menu.toStdString();
   EXPECT_TRUE(menu.contains("Name=Zone 7 RF:3char del\n")) << menu.toStdString();
-  EXPECT_FALSE(menu.contains("zone8"));
+  EXPECT_TRUE(menu.contains("Name=Zone 8 Property disp.\n")) << menu.toStdString();
 }
 
 TEST_F(FileManagerActionsTest, NamesFollowTheInterfaceLanguage) {
   writeIni("Lang=0\nFldChkBx1=1\nFldChkBx8=1\n");
   ASSERT_EQ(install().status, 0);
-  EXPECT_EQ(installed(),
-            (QStringList{QStringLiteral("config/caja/scripts/Tessaly/ゾーン1 「秘」"),
-                         kAllFiles.at(2), kAllFiles.at(3),
-                         QStringLiteral("data/nautilus/scripts/Tessaly/ゾーン1 「秘」")}));
-  EXPECT_TRUE(read(home.file(kAllFiles.at(2))).contains("Name=Tessaly プロパティ表示\n"));
+  EXPECT_EQ(
+      installed(),
+      (QStringList{QStringLiteral("config/caja/scripts/Tessaly/ゾーン1 「秘」"),
+                   QStringLiteral("config/caja/scripts/Tessaly/ゾーン8 プロパティ表示"),
+                   kAllFiles.at(3), QStringLiteral("data/nautilus/scripts/Tessaly/ゾーン1 「秘」"),
+                   QStringLiteral("data/nautilus/scripts/Tessaly/ゾーン8 プロパティ表示")}));
+  EXPECT_TRUE(read(home.file(kAllFiles.at(3))).contains("Name=ゾーン8 プロパティ表示\n"));
 }
 
+// Dolphin's service menu is no freedesktop application entry, but each of
+// its actions must be one as to its values.
 TEST_F(FileManagerActionsTest, TheEntriesAreValidDesktopEntries) {
   ASSERT_EQ(install().status, 0);
-  QProcess validate;
-  validate.start(QStringLiteral("desktop-file-validate"), {home.file(kAllFiles.at(2))});
-  ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate is needed (scripts/deps)";
-  EXPECT_EQ(validate.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+  const QList<QByteArray> groups = read(home.file(kAllFiles.at(3))).split('[');
+  ASSERT_EQ(groups.size(), 5) << "the menu and three actions";
+  for (const QByteArray& group : groups.mid(2)) {
+    const QByteArray values = group.mid(group.indexOf('\n') + 1);
+    home.write(QStringLiteral("action.desktop"),
+               "[Desktop Entry]\nType=Application\n" + values.trimmed() + '\n');
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"),
+                   {home.file(QStringLiteral("action.desktop"))});
+    EXPECT_EQ(finishedStatus(validate, 30000), 0)
+        << "desktop-file-validate (scripts/deps): " << values.toStdString()
+        << validate.readAllStandardOutput().toStdString();
+  }
 }
 
 // A file of the same name that the user made stays as it is, and so does a
 // script of the user's own in our folder.
 TEST_F(FileManagerActionsTest, TheUsersOwnFilesAreNeverReplacedNorRemoved) {
   const QString script = home.write(kAllFiles.at(4), "#!/bin/sh\necho mine\n");
-  const QString entry = home.write(kAllFiles.at(2), "[Desktop Entry]\nName=mine\n");
+  const QString entry = home.write(kFormerOpenWith, "[Desktop Entry]\nName=mine\n");
   const QString other = home.write(QStringLiteral("data/nautilus/scripts/Tessaly/mine"), "x");
 
   const CliRun run = install();
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains(script)) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains(entry)) << run.err.toStdString();
   EXPECT_EQ(read(script), "#!/bin/sh\necho mine\n");
   EXPECT_EQ(read(entry), "[Desktop Entry]\nName=mine\n");
   EXPECT_TRUE(QFileInfo::exists(home.file(kAllFiles.at(5)))) << "the others are installed";
 
   EXPECT_EQ(remove().status, 0);
-  EXPECT_EQ(installed(), (QStringList{kAllFiles.at(2), kAllFiles.at(4),
+  EXPECT_EQ(installed(), (QStringList{kFormerOpenWith, kAllFiles.at(4),
                                       QStringLiteral("data/nautilus/scripts/Tessaly/mine")}));
   EXPECT_EQ(read(other), "x");
 }
@@ -160,6 +172,54 @@ TEST_F(FileManagerActionsTest, InstallAgainFollowsTheZonesAndRemoveTakesAllOut) 
   EXPECT_EQ(installed(), QStringList());
   EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("data/nautilus/scripts/Tessaly"))));
   EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("config/caja/scripts/Tessaly"))));
+}
+
+// What the desktop opens a document with, as GLib reads it once the
+// desktop's cache of applications is rebuilt.
+TEST_F(FileManagerActionsTest, InstallingNeverChangesWhatOpensAFileByDefault) {
+  const QString applications = home.mkdir(QStringLiteral("data/applications"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_DATA_HOME"), folders.dataHome);
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.configHome);
+  const auto run = [&env](const QString& program, const QStringList& args) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    EXPECT_EQ(finishedStatus(process, 30000), 0)
+        << program.toStdString()
+        << " is needed (scripts/deps): " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+  };
+  const QStringList types{
+      QStringLiteral("application/pdf"), QStringLiteral("application/msword"),
+      QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")};
+  const auto associations = [&] {
+    run(QStringLiteral("update-desktop-database"), {applications});
+    QStringList lines;
+    for (const QString& type : types) {
+      // Without a default GLib answers with status 1 and says so.
+      QProcess gio;
+      gio.setProcessEnvironment(env);
+      gio.start(QStringLiteral("gio"), {QStringLiteral("mime"), type});
+      finishedStatus(gio, 30000);
+      lines << QString::fromUtf8(gio.readAllStandardOutput() + gio.readAllStandardError());
+    }
+    return lines.join(u'\n');
+  };
+  const QString before = associations();
+  ASSERT_EQ(install().status, 0);
+  const QString after = associations();
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(after.contains(QStringLiteral("tessaly"))) << after.toStdString();
+}
+
+TEST_F(FileManagerActionsTest, AnOpenWithEntryOfAnEarlierInstallGoes) {
+  home.write(kFormerOpenWith, QByteArray("[Desktop Entry]\nType=Application\nName=T\n"
+                                         "MimeType=application/pdf;\n") +
+                                  FileManagerActions::kMarker + '\n');
+  const CliRun run = install();
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(installed(), kAllFiles);
 }
 
 TEST_F(FileManagerActionsTest, WithoutTheDesktopProgramNothingIsInstalled) {
@@ -188,7 +248,7 @@ TEST_F(FileManagerActionsTest, NothingEnabledNothingInstalledAndUsageErrors) {
 
 // What the file managers start: the desktop program with the zone and the
 // selected names exactly, whatever they hold, also when the program's own
-// path holds quotes, dollars and spaces.
+// path holds quotes, dollars, percent signs and spaces.
 class ActionLaunchTest : public testing::Test {
 protected:
   TempDir tmp;
@@ -200,7 +260,7 @@ protected:
   QList<FileManagerActions::File> files;
 
   void SetUp() override {
-    program = tmp.file(QStringLiteral("bin $x \"q\" 'p' \\/tessaly"));
+    program = tmp.file(QStringLiteral("bin $x \"q\" 'p' 100%F %% \\/tessaly"));
     // Records its arguments, each ended by a NUL.
     tmp.write(program.mid(tmp.path().size() + 1),
               "#!/bin/sh\nfor a; do printf '%s\\0' \"$a\"; done >\"$0.args\"\n");
@@ -265,12 +325,12 @@ bool waitUntil(const std::function<bool()>& done, int ms) {
 
 // The entries' Exec lines, launched as the desktop launches them.
 TEST_F(ActionLaunchTest, DesktopEntriesStartTheProgramWithTheSelectedPaths) {
-  QByteArray openWith;
-  ASSERT_FALSE(written(QStringLiteral("tessaly-properties.desktop"), openWith).isEmpty());
   QByteArray menu;
   ASSERT_FALSE(written(QStringLiteral("tessaly-zones.desktop"), menu).isEmpty());
-  const qsizetype exec = menu.indexOf("Exec=");
-  const QByteArray menuExec = menu.mid(exec, menu.indexOf('\n', exec) - exec);
+  const auto execOf = [&menu](const QByteArray& action) {
+    const qsizetype exec = menu.indexOf("Exec=", menu.indexOf("[Desktop Action " + action + "]"));
+    return menu.mid(exec, menu.indexOf('\n', exec) - exec);
+  };
   QStringList paths;
   for (const QString& name : names)
     paths << tmp.file(QStringLiteral("files/") + name);
@@ -280,9 +340,10 @@ TEST_F(ActionLaunchTest, DesktopEntriesStartTheProgramWithTheSelectedPaths) {
     QByteArray entry;
     QString zone;
   } rows[] = {
-      {"open with", openWith, QStringLiteral("8")},
-      {"service menu", "[Desktop Entry]\nType=Application\nName=T\n" + menuExec + "\n",
+      {"header zone", "[Desktop Entry]\nType=Application\nName=T\n" + execOf("zone1") + "\n",
        QStringLiteral("1")},
+      {"property report", "[Desktop Entry]\nType=Application\nName=T\n" + execOf("zone8") + "\n",
+       QStringLiteral("8")},
   };
   for (const auto& row : rows) {
     tmp.write(QStringLiteral("entry.desktop"), row.entry);

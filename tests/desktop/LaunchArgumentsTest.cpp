@@ -82,6 +82,25 @@ TEST(LaunchArguments, UsageErrorsNameTheirReason) {
       << "absolute paths need no current folder";
 }
 
+// Qt takes -platform, -platformpluginpath, -reverse ... wherever it meets
+// them: a file of that name must never reach it.
+TEST(LaunchArguments, QtReadsOnlyWhatComesBeforeTheZoneRun) {
+  const struct {
+    QByteArrayList arguments;
+    int toolkit;
+  } rows[] = {
+      {{}, 0},
+      {{"-platform", "offscreen", "-reverse"}, 3},
+      {{"--zone", "1", "-platformpluginpath", "-reverse"}, 0},
+      {{"-style", "fusion", "--zone", "1", "-platform", "minimal"}, 2},
+      {{"-reverse", "--", "-platform", "minimal"}, 1},
+      {{"--after-restart", "--zone", "1", "--", "-reverse"}, 1},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(LaunchArguments::toolkitArgumentCount(row.arguments), row.toolkit)
+        << row.arguments.join(' ').toStdString();
+}
+
 TEST(LaunchArguments, ALastDotDotNamesTheFolderItLeadsTo) {
   TempDir tmp;
   tmp.mkdir(QStringLiteral("sub"));

@@ -148,6 +148,26 @@ TEST_F(LifecycleTest, ClosingAsksNothingWhenAWindowIsMissingOrTheConfigurationIs
   EXPECT_TRUE(store.saves.isEmpty());
 }
 
+// A logout or SIGTERM while both windows are shown: saved once, nothing
+// asked, also when the request comes again during the save or after a close.
+TEST_F(LifecycleTest, TheEndOfTheSessionSavesOnceWithoutTheQuestion) {
+  withPanelAtStart();
+  auto w = start();
+  w->endSession();
+  w->endSession();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(question.asked.isEmpty());
+  EXPECT_EQ(store.saves, QStringList(QStringLiteral("close")));
+  EXPECT_FALSE(panelShown(*w));
+
+  store.saves.clear();
+  auto closed = start();
+  question.answers = {Answer::Yes};
+  closed->close();
+  closed->endSession();
+  EXPECT_EQ(store.saves, QStringList(QStringLiteral("close")));
+}
+
 TEST_F(LifecycleTest, EnglishQuestionAndAFailedSaveStillEnds) {
   withPanelAtStart();
   stored.LangNum = 1;
@@ -363,6 +383,7 @@ TEST_F(IniLifecycleTest, EveryWayOfEndingLeavesTheSameIniFile) {
          w.minimizeToTray();
          fromTray(w);
        }},
+      {"end of the session, asking nothing", [](TFrmDrpMain& w) { w.endSession(); }},
   };
   QString first;
   for (const Row& r : rows) {

@@ -57,7 +57,7 @@ TEST(Restart, ReleasedLockAndSocketGoToTheNextProgram) {
 
 TEST(Restart, TheNewProgramWaitsForTheLockOfTheOneThatIsEnding) {
   // A lock held by a live process that answers no one: a program that is
-  // ending. A plain start gives up on it; a restarted one waits for it.
+  // ending. A restarted one waits for it from the start.
   ensureApplication();
   TempDir folder;
   QProcess ending;
@@ -66,9 +66,6 @@ TEST(Restart, TheNewProgramWaitsForTheLockOfTheOneThatIsEnding) {
   folder.write(QStringLiteral("Vantor_Mutex.lock"),
                QByteArray::number(ending.processId()) + "\nsleep\n" +
                    QSysInfo::machineHostName().toUtf8() + "\n");
-
-  SingleInstance plain(folder.path());
-  EXPECT_NE(plain.claim(), Outcome::First);
 
   QElapsedTimer clock;
   clock.start();

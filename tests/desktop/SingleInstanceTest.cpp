@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,59 @@ TEST(SingleInstance, AStartDuringTheFirstOnesStartUpIsAnsweredWhenItsWindowIsRea
   first.setHandler([&got](const QByteArray& message) { got << message; });
   EXPECT_EQ(got, (QByteArrayList{"one", "two"}));
   EXPECT_FALSE(first.hasUnansweredRequest());
+}
+
+// A later start that gave up (its wait ran out, its user was told the start
+// failed) must not have its request run afterwards.
+TEST(SingleInstance, ARequestWhoseStartGaveUpIsNotRun) {
+  ensureApplication();
+  TempDir folder;
+  SingleInstance first(folder.path());
+  ASSERT_EQ(first.claim(), Outcome::First);
+  QByteArrayList got;
+  ASSERT_TRUE(first.listen([&got](const QByteArray& message) { got << message; }));
+  QByteArray frame("TSLY");
+  QDataStream(&frame, QIODevice::Append) << quint32(4);
+  frame += "gone";
+  for (const bool readsTheAnswer : {false, true}) {
+    SCOPED_TRACE(readsTheAnswer ? "gone after the answer" : "gone before the answer");
+    QLocalSocket socket;
+    socket.connectToServer(folder.file(QStringLiteral("Vantor_Mutex.socket")));
+    ASSERT_TRUE(socket.waitForConnected(1000));
+    socket.write(frame);
+    socket.flush();
+    if (readsTheAnswer) {
+      EXPECT_TRUE(QTest::qWaitFor([&socket] { return socket.bytesAvailable() > 0; }, 2000));
+    }
+    socket.disconnectFromServer();
+    QTest::qWait(300);
+  }
+  EXPECT_TRUE(got.isEmpty()) << got.join(' ').toStdString();
+  EXPECT_EQ(claimBeside(folder.path(), "after"), Outcome::OtherRunning);
+  EXPECT_TRUE(QTest::qWaitFor([&got] { return got == QByteArrayList{"after"}; }, 2000));
+}
+
+// The first program holds the lock from its start, listens only once its
+// application is made, and stops listening before its lock goes: a start
+// meanwhile waits for one or the other.
+TEST(SingleInstance, AStartWhileTheFirstOneStartsOrEndsWaitsForIt) {
+  ensureApplication();
+  {
+    TempDir folder;
+    SingleInstance first(folder.path());
+    ASSERT_EQ(first.claim(), Outcome::First);
+    QByteArrayList got;
+    QTimer::singleShot(1500, [&] { first.listen([&got](const QByteArray& m) { got << m; }); });
+    EXPECT_EQ(claimBeside(folder.path(), "early"), Outcome::OtherRunning);
+    EXPECT_TRUE(QTest::qWaitFor([&got] { return got == QByteArrayList{"early"}; }, 2000));
+  }
+  {
+    TempDir folder;
+    SingleInstance first(folder.path());
+    ASSERT_EQ(first.claim(), Outcome::First);
+    QTimer::singleShot(1500, [&first] { first.release(); });
+    EXPECT_EQ(claimBeside(folder.path(), "late"), Outcome::First);
+  }
 }
 
 TEST(SingleInstance, TheLockOfAProgramThatIsGoneIsTakenOver) {

@@ -77,9 +77,40 @@ TEST_F(ZoneHandOverTest, ANameThatIsNoUtf8IsRefusedAndTheOthersRun) {
   handOver.run(1, {odd, path(QStringLiteral("a.txt"))});
   ASSERT_EQ(user.errors.size(), 1);
   EXPECT_TRUE(user.errors.first().contains(QStringLiteral("UTF-8")));
+  EXPECT_TRUE(user.errors.first().endsWith(QStringLiteral("/odd%FF.txt")))
+      << "named by its bytes: " << user.errors.first().toStdString();
   EXPECT_TRUE(::access(odd.constData(), F_OK) == 0) << "left as it was";
   EXPECT_TRUE(files.exists(QStringLiteral("odd\uFFFD.txt")));
   EXPECT_TRUE(files.exists(QStringLiteral("「秘」_a.txt")));
+}
+
+// One drop runs at a time: a hand-over that arrives while a report runs
+// (its window lets events in) waits for it, then meets its own zone, and
+// the zone under a drag is the same afterwards.
+TEST_F(ZoneHandOverTest, AHandOverDuringADropRunsAfterItOnItsOwnZone) {
+  files.write(QStringLiteral("a.txt"));
+  files.write(QStringLiteral("b.txt"));
+  files.write(QStringLiteral("c.txt"));
+  port.zoneEntered(8);
+  QStringList seenDuringReport;
+  property.onCheck = [&](const QString& name) {
+    if (name.endsWith(QLatin1String("a.txt"))) {
+      handOver.run(1, {path(QStringLiteral("b.txt"))});
+      seenDuringReport = files.entries();
+    }
+  };
+  port.drop({files.file(QStringLiteral("a.txt")), files.file(QStringLiteral("c.txt"))});
+
+  EXPECT_EQ(seenDuringReport, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                           QStringLiteral("c.txt")}))
+      << "the hand-over waits for the running drop";
+  EXPECT_EQ(property.checks,
+            (QList<RecordingPropertyCheckPort::Check>{{8, files.file(QStringLiteral("a.txt"))},
+                                                      {8, files.file(QStringLiteral("c.txt"))}}));
+  EXPECT_EQ(files.entries(), (QStringList{QStringLiteral("a.txt"), QStringLiteral("c.txt"),
+                                          QStringLiteral("「秘」_b.txt")}));
+  EXPECT_EQ(dispatcher.bxNo(), 8) << "the drag is still over zone 8";
+  EXPECT_EQ(finished, 1);
 }
 
 // A drag over the panel goes on meeting the zone it is over.

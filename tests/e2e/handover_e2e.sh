@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end check of `tessaly --zone N PATH...` on a virtual X server: with
 # no program running a new one starts and runs the zone; a running program
-# takes the paths of a later start, whatever bytes they hold; a disabled zone
+# takes the paths of a later start, whatever bytes they hold; names such as
+# -platform are files, never Qt's options; a disabled zone
 # and names that are no UTF-8 are refused with a message; zone 8 opens the
-# property window.
+# property window; SIGTERM ends the program with its settings saved.
 # Usage: handover_e2e.sh TESSALY [SCREENSHOT_FOLDER]
 set -uo pipefail
 app="$(realpath "$1")"
@@ -31,13 +32,20 @@ later_start() {
 }
 
 step "with no program running, a zone run starts one that runs the zone"
-echo first >"$files/first.txt"
-(cd "$files" && exec "$app" --zone 1 first.txt) >"$work/app.log" 2>&1 &
+# Names Qt would take for its own options: they are files here, nothing else.
+qtNames=(first.txt -reverse -platform minimal)
+for n in "${qtNames[@]}"; do echo first >"$files/$n"; done
+(cd "$files" && TESSALY_PROBE_PLATFORM=1 exec "$app" --zone 1 -- "${qtNames[@]}") \
+  >"$work/app.log" 2>&1 &
 first=$!
 pids+=("$first")
-wait_file "$files/「秘」_first.txt" || fail "not renamed by the new program: $(ls "$files")"
+for n in "${qtNames[@]}"; do
+  wait_file "$files/「秘」_$n" || fail "not renamed by the new program: $n ($(ls "$files"))"
+done
 wait_window 'ファイル名／ヘッダー・フッター処理' >/dev/null || fail "no settings window"
 kill -0 "$first" || fail "the program did not go on running"
+grep -qx 'platform xcb ltr' "$work/app.log" ||
+  fail "file names were read as Qt options: $(grep '^platform' "$work/app.log")"
 
 step "a running program takes the paths of a later start, byte for byte"
 names=("a b.txt" "-n.txt" '$(touch pwned).txt' $'new\nline.txt' "'q' \"d\".txt" '*')
@@ -80,4 +88,19 @@ wait_window 'File プロパティ' >/dev/null || fail "no property window"
 sleep 0.5
 import -window root "$shots/property-window.png"
 kill -0 "$first" || fail "the program ended"
+
+step "SIGTERM ends the program as a close does, and a second one does not cut the save short"
+settings="$(wait_window 'ファイル名／ヘッダー・フッター処理')" || fail "no settings window"
+# A new place for the window: a setting the ini holds only once it is saved.
+xdotool windowmove --sync "$settings" 237 151
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$settings")"
+kill -TERM "$first"
+kill -TERM "$first"
+wait_exit "$first" || fail "the program did not end on SIGTERM"
+wait "$first"
+rc=$?
+[ "$rc" -eq 0 ] || fail "the program ended with $rc on SIGTERM"
+grep -q "^Left=$X"$'\r'"\?$" "$ini" && grep -q "^Top=$Y"$'\r'"\?$" "$ini" ||
+  fail "the window's place ($X,$Y) was not saved: $(grep -a -e '^Left' -e '^Top' "$ini")"
 echo "hand-over end-to-end: all steps passed"
