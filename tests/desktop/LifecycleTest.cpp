@@ -282,7 +282,6 @@ protected:
     env.xdgConfigDirs = home.file(QStringLiteral("nowhere"));
     env.home = home.path();
     env.exeDirPath = home.path() + QLatin1Char('/');
-    env.isWritable = [](const QString&) { return false; };
   }
   QString ini() const {
     return QString::fromUtf8(home.read(QStringLiteral("Orvanti/Brisken(x64)/tessaly.ini")));
