@@ -41,7 +41,8 @@ void LanguageSwitch::run(int target) {
 }
 
 bool LanguageSwitch::saveListsOf(int langNum) {
-  for (const ListFiles::List list : {ListFiles::List::Header, ListFiles::List::SpecialDeletion}) {
+  for (const ListFiles::List list : {ListFiles::List::Header, ListFiles::List::SpecialDeletion,
+                                     ListFiles::List::FooterAddition}) {
     const StoreResult written = ListFiles::write(s_, list, langNum);
     if (!written) {
       user_.errorMessage(written.message(langNum));

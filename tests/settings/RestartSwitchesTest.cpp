@@ -81,8 +81,9 @@ TEST_F(SwitchTest, ToEnglishSavesTheJapaneseListsThenRestarts) {
   EXPECT_EQ(user.messages, QStringList{ToEnglish}) << "in the language being left";
   EXPECT_EQ(list("$uHdr_Name.Txt"), s.HdrList);
   EXPECT_EQ(list("$uFtr_Name.Txt"), s.FtrList);
-  EXPECT_FALSE(dir.exists(QStringLiteral("$uFtrBk_Name.Txt")))
-      << "the footer-addition list is saved at close only";
+  EXPECT_EQ(list("$uFtrBk_Name.Txt"), s.FtrBkList)
+      << "the footer-addition list's edits survive the restart";
+  EXPECT_FALSE(dir.exists(QStringLiteral("$uFtrBk_Name_ENU.Txt")));
   EXPECT_EQ(dir.read(QStringLiteral("$uHdr_Name_ENU.Txt")), QByteArray("（None）\r\n"))
       << "the new language's lists stay as they are";
   EXPECT_EQ(steps.steps,
@@ -153,9 +154,12 @@ TEST_F(SwitchTest, ThemeSwitchRestartsAlsoForTheThemeInUse) {
     s.LangNum = row.lang;
     s.StyleNum = row.from;
     s.ModeChgFlg = false;
+    s.FtrBkList = {QStringLiteral("_edited %1").arg(row.to)};
     user.messages.clear();
     steps.steps.clear();
     ThemeSwitch(s, user, steps).run(row.to);
+    EXPECT_EQ(list(row.lang == 0 ? "$uFtrBk_Name.Txt" : "$uFtrBk_Name_ENU.Txt"), s.FtrBkList)
+        << "saved before the restart skips the close";
     EXPECT_EQ(user.messages, QStringList{QString::fromUtf8(row.message)}) << row.to;
     EXPECT_EQ(steps.steps,
               (QStringList{QStringLiteral("hide and save, Lang %1 Theme %2 changed 1 lists free")
