@@ -29,7 +29,9 @@ void LanguageSwitch::run(int target) {
   (void)choice_.write(target);
   s_.LangNum = target;
   user_.message(target == 0 ? kToJapanese : kToEnglish);
-  if (!saveListsOf(oldLangNum)) {
+  if (!steps_.maySave()) {
+    s_.LangChg = true;
+  } else if (!saveListsOf(oldLangNum)) {
     undo(oldLangNum, oldLangChg);
     if (oldChoice != target)
       (void)choice_.write(oldChoice);

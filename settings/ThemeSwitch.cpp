@@ -14,6 +14,10 @@ void ThemeSwitch::run(int styleNum) {
   s_.ModeChgFlg = true;
   if (!steps_.hideAndSave())
     return;
+  if (!steps_.maySave()) {
+    steps_.restart();
+    return;
+  }
   // Saved otherwise only at close, which a restart skips.
   if (const StoreResult saved = ListFiles::save(s_, ListFiles::List::FooterAddition); !saved) {
     user_.errorMessage(saved.message(s_.LangNum));

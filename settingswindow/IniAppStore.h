@@ -24,9 +24,7 @@ public:
   QString saveAtClose(TDropSettings& settings) override;
   QString saveAtHide(TDropSettings& settings) override;
   QString saveWindowFlag(TDropSettings& settings, int k) override;
-  // Whether a save may go ahead now (see ReadOnlyCommon), for other writers
-  // of the same file.
-  bool allowSave(TDropSettings& settings) { return readOnlyCommon_.allowSave(settings); }
+  bool allowSave(TDropSettings& settings) override { return readOnlyCommon_.allowSave(settings); }
 
 private:
   DataFolders::Environment environment_;

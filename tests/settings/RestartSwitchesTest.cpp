@@ -26,6 +26,9 @@ public:
 
   QStringList steps;
   bool saveSucceeds = true;
+  bool mayWrite = true;
+
+  bool maySave() override { return mayWrite; }
 
   bool hideAndSave() override {
     steps << QStringLiteral("hide and save, Lang %1 Theme %2 changed %3 lists %4")
@@ -139,6 +142,17 @@ TEST_F(SwitchTest, FailedSaveKeepsTheProgramRunning) {
   ThemeSwitch(s, user, steps).run(2);
   EXPECT_FALSE(steps.steps.contains(QStringLiteral("restart")));
   EXPECT_TRUE(s.LangChg) << "the lists were saved under Japanese names: keep them from English";
+}
+
+TEST_F(SwitchTest, SettingsThatMayNotBeWrittenStillSwitchWithoutAnError) {
+  // Common settings the user may not change and chose to keep as they are.
+  steps.mayWrite = false;
+  switchTo(1);
+  EXPECT_EQ(steps.steps.value(1), QStringLiteral("restart"));
+  ThemeSwitch(s, user, steps).run(2);
+  EXPECT_EQ(steps.steps.value(3), QStringLiteral("restart"));
+  EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'|').toStdString();
+  EXPECT_EQ(dir.entries(), QStringList{QStringLiteral("Locales.json")}) << "no list written";
 }
 
 TEST_F(SwitchTest, ThemeSwitchRestartsAlsoForTheThemeInUse) {
