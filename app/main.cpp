@@ -95,10 +95,11 @@ int main(int argc, char* argv[]) {
   const DataFolders::Environment folders = DataFolders::Environment::ofProcess();
   const LanguageChoice language(LanguageChoice::storeFileFor(DataFolders::perUserFolder(folders)),
                                 QCoreApplication::applicationFilePath());
-  IniAppStore store(folders, language);
-  IniPanelStore iniPanelStore(settings);
-  PanelStoreGate panelStore(iniPanelStore, settings);
   GuiUserPort user(settings);
+  IniAppStore store(folders, language, &user);
+  IniPanelStore iniPanelStore(settings);
+  PanelStoreGate panelStore(iniPanelStore, settings,
+                            [&store](TDropSettings& s) { return store.allowSave(s); });
   // Shown once the drop that met the journal's failure is over.
   DropJournal journal(JournalLocation::file(), DropSource::Panel,
                       [&user, &settings](const QString& detail) {

@@ -95,6 +95,9 @@ Result identityOf(PathRef path, Identity& identity);
 // Renames, never replacing an existing target (enforced by the system call,
 // also where the file system lacks the kernel's no-replace flag).
 Result renameNoReplace(PathRef from, PathRef to);
+// Swaps two existing entries in one step, so that each name always stands for
+// one whole entry; refused (nothing changed) where the file system cannot.
+Result exchange(PathRef first, PathRef second);
 // Copies, failing when anything exists at the target. The copy takes its
 // name only once it is complete, so an interrupted copy never leaves a short
 // file under the target's name.

@@ -1,17 +1,14 @@
 #include "ConfigSwitch.h"
 
 #include "BilingualText.h"
-#include "BundledFiles.h"
-#include "FileOps.h"
-#include "NativePath.h"
+#include "IniStore.h"
 #include "RestartSteps.h"
+#include "SettingsFolder.h"
+#include "SettingsTrash.h"
 #include "TDropSettings.h"
 #include "UserPort.h"
 
 #include <QFileInfo>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -27,6 +24,9 @@ const BilingualText kLeftBehind{u"フォルダーが残されています", u"fo
 const BilingualText kNotWritable{
     u"共通設定のフォルダーに書き込めません。個別設定はそのまま残ります\r\n%1",
     u"The common settings folder cannot be written. The individual settings are kept.\r\n%1"};
+const BilingualText kNeedsAdministrator{
+    u"共通設定を変更するには管理者の権限が必要です\r\n%1",
+    u"Changing the common settings needs administrator rights\r\n%1"};
 const BilingualText kCopyIncomplete{
     u"共通設定へのコピーが完了しませんでした。個別設定はそのまま残ります\r\n%1",
     u"Copying to the common settings did not complete. The individual settings are kept.\r\n%1"};
@@ -35,40 +35,11 @@ bool isFolder(const QString& path) {
   return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-struct CopyOutcome {
-  int found = 0;  // entries the folder offered, subfolders not counted
-  int failed = 0; // copies that did not succeed (an existing target kept is no failure)
-};
-
-// Every entry directly in the source folder, under the same name; folders are
-// neither copied nor descended into.
-CopyOutcome copyFiles(const QString& source, const QString& target, bool overwrite) {
-  CopyOutcome outcome;
-  const std::string from = toNativePath(source).toStdString() + '/';
-  const std::string to = toNativePath(target).toStdString() + '/';
-  std::vector<platform::DirEntry> entries;
-  if (source.isEmpty() || !platform::listFolder(from.c_str(), entries))
-    return outcome;
-  for (const platform::DirEntry& entry : entries) {
-    if (entry.kind == platform::EntryKind::Folder)
-      continue;
-    ++outcome.found;
-    const std::string src = from + entry.name;
-    const std::string dst = to + entry.name;
-    const platform::Result copied =
-        overwrite ? platform::copyReplace(src, dst) : platform::copyNoReplace(src, dst);
-    if (!copied && !(!overwrite && copied.error == std::errc::file_exists))
-      ++outcome.failed;
-  }
-  return outcome;
-}
-
 } // namespace
 
 ConfigSwitch::Folders ConfigSwitch::Folders::of(const DataFolders::Environment& env) {
   return {DataFolders::perUserFolder(env), DataFolders::commonFolder(env),
-          BundledFiles::locate(env.exeDirPath, QStringLiteral("Config")), env.exeDirPath,
-          env.isWritable};
+          DataFolders::initialFolder(env), env.exeDirPath};
 }
 
 ConfigSwitch::ConfigSwitch(TDropSettings& settings, UserPort& user, Folders folders,
@@ -108,28 +79,27 @@ void ConfigSwitch::toIndividual() {
       return;
     }
   }
-  const QByteArray perUser = toNativePath(folders_.perUser);
-  if (folders_.perUser.isEmpty() || !platform::createFolders(perUser.constData())) {
-    refresh();
-    return;
-  }
-  if (copyFiles(source, folders_.perUser, false).found == 0) {
-    // An empty per-user folder would be taken for the individual
-    // configuration at the next start, with none of the settings in it.
-    platform::removeTree(perUser.constData());
-    refresh();
-    return;
-  }
-  useFolder(folders_.perUser);
+  // A per-user folder missing any of the files would be taken for the
+  // individual configuration at the next start: it is made whole or not at all.
+  const auto copySource = [this, &source](const QString& staging) {
+    return SettingsFolder::copyFiles(source, staging, false).found > 0 &&
+           SettingsFolder::copyFiles(folders_.initial, staging, false).failed == 0;
+  };
+  if (!folders_.perUser.isEmpty() && SettingsFolder::replace(folders_.perUser, copySource))
+    DataFolders::use(s_, folders_.perUser);
   refresh();
 }
 
 void ConfigSwitch::toCommon() {
   const bool commonExists = isFolder(folders_.common);
+  // Without a common data folder the initial settings are the common ones.
+  const QString target = commonExists ? folders_.common : folders_.initial;
   if (commonExists) {
+    if (!SettingsFolder::canWrite(target))
+      user_.message(kNeedsAdministrator.in(s_.LangNum).arg(target));
     switch (user_.question(kCopyToCommon.in(s_.LangNum), true)) {
     case UserPort::Reply::Yes:
-      if (!copyToCommon()) {
+      if (!copyToCommon(target)) {
         refresh();
         return;
       }
@@ -141,13 +111,12 @@ void ConfigSwitch::toCommon() {
     case UserPort::Reply::Dismissed:
       return;
     }
-  } else if (commonTarget().isEmpty()) {
-    user_.errorMessage(kNotWritable.in(s_.LangNum).arg(folders_.programFolder));
+  } else if (!copyToCommon(target)) {
     refresh();
     return;
   }
-  if (deleteFolder(folders_.perUser))
-    useFolder(commonExists ? folders_.common : commonTarget());
+  if (removeFolder(folders_.perUser))
+    DataFolders::use(s_, target);
   if (!s_.common_ConfigFlg) {
     user_.message(kRestart.in(s_.LangNum));
     steps_.restart();
@@ -155,37 +124,35 @@ void ConfigSwitch::toCommon() {
   refresh();
 }
 
-bool ConfigSwitch::copyToCommon() {
-  const QString& common = folders_.common;
-  if (!folders_.isWritable || !folders_.isWritable(common)) {
-    user_.errorMessage(kNotWritable.in(s_.LangNum).arg(common));
+bool ConfigSwitch::copyToCommon(const QString& target) {
+  if (!SettingsFolder::canWrite(target)) {
+    user_.errorMessage(kNotWritable.in(s_.LangNum).arg(target));
     return false;
   }
-  if (copyFiles(folders_.perUser, common, true).failed > 0) {
-    user_.errorMessage(kCopyIncomplete.in(s_.LangNum).arg(common));
+  // Lists the user never had in a language come from the initial settings.
+  const auto fill = [this](const QString& staging) {
+    return SettingsFolder::copyFiles(folders_.perUser, staging, true).failed == 0 &&
+           writeCurrentSettings(staging) &&
+           SettingsFolder::copyFiles(folders_.initial, staging, false).failed == 0;
+  };
+  if (!SettingsFolder::replace(target, fill)) {
+    user_.errorMessage(kCopyIncomplete.in(s_.LangNum).arg(target));
     return false;
   }
   return true;
 }
 
-QString ConfigSwitch::commonTarget() const {
-  const QString& folder = folders_.programFolder;
-  return folders_.isWritable && folders_.isWritable(folder) ? folder : QString();
+// What the next close would save: with it in place, ending the program any
+// way after the switch loses nothing.
+bool ConfigSwitch::writeCurrentSettings(const QString& folder) const {
+  TDropSettings current = s_;
+  DataFolders::use(current, folder);
+  current.common_ConfigFlg = true;
+  return IniStore(current).saveAtClose().ok();
 }
 
-void ConfigSwitch::useFolder(const QString& folder) {
-  if (isFolder(folder) && folder != folders_.programFolder) {
-    DataFolders::use(s_, folder);
-  } else {
-    s_.MyAppDataPath = folders_.programFolder;
-    s_.IniFilePath = folders_.programFolder + DataFolders::IniFileName.toString();
-  }
-}
-
-bool ConfigSwitch::deleteFolder(const QString& folder) {
-  const bool removed = platform::withLongPathRetry([&folder](bool) {
-                         return platform::removeTree(toNativePath(folder).constData());
-                       }).ok();
+bool ConfigSwitch::removeFolder(const QString& folder) {
+  const bool removed = SettingsTrash::moveToTrash(folder);
   if (!removed)
     user_.errorMessage(kLeftBehind.in(s_.LangNum));
   return removed;

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class RestartSteps;
 class UserPort;
 struct TDropSettings;
@@ -21,7 +19,6 @@ public:
     QString common;        // the common data folder
     QString initial;       // the initial settings "Config" that come with the program
     QString programFolder; // ExeDirPath, ending in "/"
-    std::function<bool(const QString& folder)> isWritable;
 
     static Folders of(const DataFolders::Environment& env);
   };
@@ -40,14 +37,13 @@ public:
 private:
   void toIndividual();
   void toCommon();
-  // The settings files of the current configuration reach the common folder
-  // completely, or the per-user folder must stay: false after the error.
-  bool copyToCommon();
-  // Where the common configuration lives without a common data folder: the
-  // program folder, as at start; empty when it cannot be written.
-  QString commonTarget() const;
-  void useFolder(const QString& folder);
-  bool deleteFolder(const QString& folder);
+  // The common place gets the individual settings and the settings in
+  // memory, all files of both languages, or stays as it was; the per-user
+  // folder must stay unless this succeeds. False after the error.
+  bool copyToCommon(const QString& target);
+  bool writeCurrentSettings(const QString& folder) const;
+  // Into the trash rather than deleted, so that the step can be undone.
+  bool removeFolder(const QString& folder);
 
   TDropSettings& s_;
   UserPort& user_;

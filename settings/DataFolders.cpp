@@ -1,7 +1,7 @@
 #include "DataFolders.h"
 
-#include "FileOps.h"
-#include "NativePath.h"
+#include "BundledFiles.h"
+#include "SettingsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +33,6 @@ DataFolders::Environment DataFolders::Environment::ofProcess() {
   env.xdgConfigDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
   env.home = QDir::homePath();
   env.exeDirPath = executableFolder();
-  env.isWritable = [](const QString& folder) { return QFileInfo(folder).isWritable(); };
   return env;
 }
 
@@ -54,6 +53,10 @@ QString DataFolders::commonFolder(const Environment& env) {
   return withSubFolder(QStringLiteral("/etc/xdg"));
 }
 
+QString DataFolders::initialFolder(const Environment& env) {
+  return BundledFiles::locate(env.exeDirPath, QStringLiteral("Config"));
+}
+
 void DataFolders::resolve(TDropSettings& settings, const Environment& env) {
   settings.ExeDirPath = env.exeDirPath;
   const QString perUser = perUserFolder(env);
@@ -65,12 +68,12 @@ void DataFolders::resolve(TDropSettings& settings, const Environment& env) {
     use(settings, perUser);
   } else if (isFolder(common)) {
     use(settings, common);
-  } else if (perUser.isEmpty() || (env.isWritable && env.isWritable(env.exeDirPath))) {
+  } else if (perUser.isEmpty() || QFileInfo::exists(env.exeDirPath + IniFileName.toString())) {
     settings.MyAppDataPath = env.exeDirPath;
     settings.IniFilePath = env.exeDirPath + IniFileName.toString();
   } else {
-    // A failure to create it shows when the first save names the file.
-    platform::createFolders(toNativePath(perUser).constData());
+    // A folder that cannot be made shows when the first save names the file.
+    SettingsFolder::makeFrom(perUser, {initialFolder(env)});
     use(settings, perUser);
   }
 }

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // Where the settings live. The per-user folder stands for the individual
 // configuration, the common folder (or the program folder) for the common one.
 class DataFolders {
@@ -16,7 +14,6 @@ public:
     QString xdgConfigDirs;
     QString home;
     QString exeDirPath; // the executable's folder, ending in "/"
-    std::function<bool(const QString& folder)> isWritable;
 
     static Environment ofProcess();
   };
@@ -27,10 +24,13 @@ public:
   // Empty when no home folder is known.
   static QString perUserFolder(const Environment& env);
   static QString commonFolder(const Environment& env);
+  // The initial settings that come with the program ("Config").
+  static QString initialFolder(const Environment& env);
 
   // Fills ExeDirPath, MyAppDataPath and IniFilePath, first match wins: the
-  // per-user folder, the common folder, the program folder while it is
-  // writable; else the per-user folder is created and used.
+  // per-user folder, the common folder, the program folder when an ini file
+  // is already there (a portable copy); else this is the user's first start,
+  // and the per-user folder is made from the initial settings.
   static void resolve(TDropSettings& settings, const Environment& env);
   // Takes the folder as the data folder, with the ini file in it.
   static void use(TDropSettings& settings, const QString& folder);

@@ -29,7 +29,9 @@ void LanguageSwitch::run(int target) {
   (void)choice_.write(target);
   s_.LangNum = target;
   user_.message(target == 0 ? kToJapanese : kToEnglish);
-  if (!saveListsOf(oldLangNum)) {
+  if (!steps_.maySave()) {
+    s_.LangChg = true;
+  } else if (!saveListsOf(oldLangNum)) {
     undo(oldLangNum, oldLangChg);
     if (oldChoice != target)
       (void)choice_.write(oldChoice);
@@ -41,7 +43,8 @@ void LanguageSwitch::run(int target) {
 }
 
 bool LanguageSwitch::saveListsOf(int langNum) {
-  for (const ListFiles::List list : {ListFiles::List::Header, ListFiles::List::SpecialDeletion}) {
+  for (const ListFiles::List list : {ListFiles::List::Header, ListFiles::List::SpecialDeletion,
+                                     ListFiles::List::FooterAddition}) {
     const StoreResult written = ListFiles::write(s_, list, langNum);
     if (!written) {
       user_.errorMessage(written.message(langNum));

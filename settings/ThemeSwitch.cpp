@@ -1,6 +1,7 @@
 #include "ThemeSwitch.h"
 
 #include "BilingualText.h"
+#include "ListFiles.h"
 #include "RestartSteps.h"
 #include "TDropSettings.h"
 #include "UserPort.h"
@@ -11,6 +12,16 @@ void ThemeSwitch::run(int styleNum) {
   user_.message(kRestart.in(s_.LangNum));
   s_.StyleNum = styleNum;
   s_.ModeChgFlg = true;
-  if (steps_.hideAndSave())
+  if (!steps_.hideAndSave())
+    return;
+  if (!steps_.maySave()) {
     steps_.restart();
+    return;
+  }
+  // Saved otherwise only at close, which a restart skips.
+  if (const StoreResult saved = ListFiles::save(s_, ListFiles::List::FooterAddition); !saved) {
+    user_.errorMessage(saved.message(s_.LangNum));
+    return;
+  }
+  steps_.restart();
 }

@@ -15,4 +15,7 @@ public:
   virtual QString saveAtHide(TDropSettings& settings) = 0;
   // k = 1 FormStyle, 2 FormSizeable, 3 FormTPMode.
   virtual QString saveWindowFlag(TDropSettings& settings, int k) = 0;
+  // False when nothing may be written now; may ask the user where to save
+  // first, and move the settings' place.
+  virtual bool allowSave(TDropSettings&) { return true; }
 };

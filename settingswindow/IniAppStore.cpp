@@ -14,14 +14,20 @@ void IniAppStore::load(TDropSettings& settings) {
 }
 
 QString IniAppStore::saveAtClose(TDropSettings& settings) {
+  if (!settings.common_ConfigFlg || !readOnlyCommon_.allowSave(settings))
+    return QString();
   return errorText(IniStore(settings).saveAtClose(), settings);
 }
 
 QString IniAppStore::saveAtHide(TDropSettings& settings) {
+  if (!settings.ModeChgFlg || !readOnlyCommon_.allowSave(settings))
+    return QString();
   return errorText(IniStore(settings).saveAtHide(), settings);
 }
 
 QString IniAppStore::saveWindowFlag(TDropSettings& settings, int k) {
+  if (!readOnlyCommon_.allowSave(settings))
+    return QString();
   return errorText(IniStore(settings).saveWindowFlag(static_cast<IniStore::WindowFlag>(k)),
                    settings);
 }

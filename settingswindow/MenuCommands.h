@@ -21,6 +21,7 @@ public:
     QWidget* owner;
     std::function<bool()> hideAndSave;
     std::function<void()> restart;
+    std::function<bool()> maySave; // none: always
   };
 
   MenuCommands(TDropSettings& settings, UserPort& user, DrpActions& actions, MenuServices services,
@@ -34,6 +35,7 @@ public:
 
   bool hideAndSave() override { return window_.hideAndSave(); }
   void restart() override { window_.restart(); }
+  bool maySave() override { return !window_.maySave || window_.maySave(); }
 
 private:
   // Language and theme are fixed for the life of the program: the check

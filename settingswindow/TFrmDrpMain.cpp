@@ -148,7 +148,8 @@ void TFrmDrpMain::buildWindow() {
   actions_->ShowHistory->setEnabled(services_.journal != nullptr);
   menuCommands_ =
       new MenuCommands(settings_, services_.user, *actions_, menus_,
-                       {this, [this] { return hideForRestart(); }, [this] { ARestart(); }});
+                       {this, [this] { return hideForRestart(); }, [this] { ARestart(); },
+                        [this] { return services_.store.allowSave(settings_); }});
   syncChecks();
 }
 

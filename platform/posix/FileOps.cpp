@@ -95,6 +95,12 @@ Result renameNoReplace(PathRef from, PathRef to) {
   return renameByLinkOrClaim(from, to);
 }
 
+Result exchange(PathRef first, PathRef second) {
+  if (sys::renameat2(first.c_str(), second.c_str(), RENAME_EXCHANGE) == 0)
+    return {};
+  return lastError();
+}
+
 Result renameByLinkOrClaim(PathRef from, PathRef to) {
   struct stat st {};
   if (sys::lstat(from.c_str(), &st) != 0)

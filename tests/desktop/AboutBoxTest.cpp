@@ -3,6 +3,8 @@
 #include "ConfigSwitch.h"
 #include "DesktopFakes.h"
 #include "RestartSteps.h"
+#include "ScopedEnvironment.h"
+#include "SettingsFolder.h"
 #include "TAboutBox.h"
 #include "TempDir.h"
 #include "pdf/PdfReaderCredit.h"
@@ -175,14 +177,20 @@ TEST_F(AboutBoxTest, LinkLabelsTurnColourUnderThePointerAndReportClicks) {
 }
 
 TEST_F(AboutBoxTest, ButtonSwitchesTheConfigurationAndShowsWhatItOffersNext) {
-  dir.write(QStringLiteral("Orvanti/Brisken(x64)/tessaly.ini"), "own");
-  folders.programFolder = dir.mkdir(QStringLiteral("app")) + u'/';
-  folders.isWritable = [](const QString&) { return true; };
+  ScopedEnvironment env; // the trash of this test's own home
+  env.set("HOME", dir.path());
+  env.set("XDG_DATA_HOME", dir.file(QStringLiteral("data")));
+  for (const QString& name : SettingsFolder::fileNames()) {
+    dir.write(QStringLiteral("Orvanti/Brisken(x64)/") + name, "own");
+    dir.write(QStringLiteral("app/Config/") + name, "initial");
+  }
+  folders.programFolder = dir.file(QStringLiteral("app/"));
+  folders.initial = dir.file(QStringLiteral("app/Config"));
   auto b = box();
   EXPECT_EQ(b->Button1->text(), QStringLiteral("共通設定にする"));
-  b->Button1->click(); // no common folder: the program folder takes over, unasked
+  b->Button1->click(); // no common folder: the initial settings take over, unasked
   EXPECT_EQ(b->Button1->text(), QStringLiteral("個別設定にする"));
-  EXPECT_EQ(s.MyAppDataPath, folders.programFolder);
+  EXPECT_EQ(s.MyAppDataPath, folders.initial);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "IniPanelStore.h"
 #include "PropertyTab.h"
 #include "QtPrinters.h"
+#include "ReadOnlyFolder.h"
 #include "RecordingUserPort.h"
 #include "TFDropFrm.h"
 #include "TFrmDrpMain.h"
@@ -302,7 +303,6 @@ protected:
     env.xdgConfigDirs = home.file(QStringLiteral("nowhere"));
     env.home = home.path();
     env.exeDirPath = home.path() + QLatin1Char('/');
-    env.isWritable = [](const QString&) { return false; };
   }
   QString ini() const {
     return QString::fromUtf8(home.read(QStringLiteral("Orvanti/Brisken(x64)/tessaly.ini")));
@@ -338,6 +338,38 @@ TEST_F(IniLifecycleTest, TogglesReachTheIniFileAtOnceAndClosingWritesTheRecord) 
   EXPECT_LT(text.indexOf(QStringLiteral("[Window]")), text.indexOf(QStringLiteral("[Condition]")));
   EXPECT_LT(text.indexOf(QStringLiteral("[Condition]")),
             text.indexOf(QStringLiteral("[FullColor]")));
+}
+
+// Common settings an administrator set up and this user may not change:
+// no save error at every hide and close, but one question, and then the
+// user's own copy takes the changes.
+TEST_F(IniLifecycleTest, ReadOnlyCommonSettingsBecomeTheUsersOwnAfterOneQuestion) {
+  QDir(folder).removeRecursively();
+  env.xdgConfigDirs = home.file(QStringLiteral("xdg"));
+  const QString common = home.file(QStringLiteral("xdg/Orvanti/Brisken(x64)"));
+  home.write(QStringLiteral("xdg/Orvanti/Brisken(x64)/tessaly.ini"),
+             "[Condition]\r\nTrns_Num=30\r\n");
+  ReadOnlyFolder locked(common.toStdString());
+  ASSERT_TRUE(locked.made());
+  IniAppStore store(env, std::nullopt, &user);
+  IniPanelStore panelStore(settings);
+  TFrmDrpMain w(testServices(settings, store, panelStore, user, question, screen.environment(),
+                             [] { return true; }));
+  w.startUp();
+  ASSERT_EQ(settings.MyAppDataPath, common);
+  EXPECT_EQ(settings.Trns_Num, 30);
+
+  w.actions().StayONTop->trigger();
+  w.propertyTab()->TrackBar1->setValue(80);
+  w.NormalFrmExecute();
+  w.close();
+  EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'|').toStdString();
+  EXPECT_EQ(user.questions.size(), 1);
+  EXPECT_EQ(settings.MyAppDataPath, folder);
+  EXPECT_TRUE(ini().contains(QStringLiteral("FormStyle=0")));
+  EXPECT_TRUE(ini().contains(QStringLiteral("Trns_Num=80")));
+  EXPECT_EQ(home.read(QStringLiteral("xdg/Orvanti/Brisken(x64)/tessaly.ini")),
+            "[Condition]\r\nTrns_Num=30\r\n");
 }
 
 // The transparency chosen with no panel open, then a panel: however the

@@ -2,16 +2,19 @@
 #include "DesktopFakes.h"
 #include "DropPanelControl.h"
 #include "DrpActions.h"
+#include "HeaderTab.h"
 #include "IniAppStore.h"
 #include "IniFile.h"
 #include "IniPanelStore.h"
 #include "LanguageChoice.h"
 #include "PanelStoreGate.h"
 #include "ReplyingUserPort.h"
+#include "ScopedEnvironment.h"
 #include "TFrmDrpMain.h"
 #include "TempDir.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -142,7 +145,12 @@ TEST_F(MenuTest, HelpOpensTheContentsOrTheKeywordsOfTheLanguage) {
 // The window over real files: a per-user folder, a common one, the language store.
 class SwitchWindowTest : public ::testing::Test {
 protected:
-  SwitchWindowTest() { ensureApplication(); }
+  SwitchWindowTest() {
+    ensureApplication();
+    // A folder put in the trash goes to this test's own home.
+    environment.set("HOME", home.path());
+    environment.set("XDG_DATA_HOME", home.file(QStringLiteral("data")));
+  }
 
   static DataFolders::Environment environmentIn(const TempDir& home) {
     DataFolders::Environment env;
@@ -150,7 +158,6 @@ protected:
     env.xdgConfigDirs = home.file(QStringLiteral("xdg"));
     env.home = home.path();
     env.exeDirPath = home.mkdir(QStringLiteral("app")) + u'/';
-    env.isWritable = [](const QString&) { return true; };
     return env;
   }
   LanguageChoice language() const {
@@ -175,6 +182,7 @@ protected:
   }
 
   TempDir home;
+  ScopedEnvironment environment;
   QString perUser = home.mkdir(QStringLiteral("config/Orvanti/Brisken(x64)"));
   DataFolders::Environment env = environmentIn(home);
   TDropSettings settings;
@@ -228,6 +236,38 @@ TEST_F(SwitchWindowTest, ThemeThroughTheMenuSavesAndRestartsAlsoForTheThemeInUse
   EXPECT_EQ(iniValue(perUser, "Theme"), QStringLiteral("2"));
   EXPECT_TRUE(w->actions().Theme.at(0)->isChecked()) << "the theme in use until the restart";
   EXPECT_FALSE(w->actions().Theme.at(2)->isChecked());
+}
+
+TEST_F(SwitchWindowTest, ANewUsersTickedZoneSurvivesALanguageAndAThemeSwitch) {
+  QDir(perUser).removeRecursively();
+  // The initial settings as they come with the program.
+  const QDir bundled(QStringLiteral(TESSALY_APP_DIR "/Config"));
+  QDir().mkpath(env.exeDirPath + QStringLiteral("Config"));
+  for (const QString& name : bundled.entryList(QDir::Files))
+    ASSERT_TRUE(
+        QFile::copy(bundled.filePath(name), env.exeDirPath + QStringLiteral("Config/") + name));
+  auto w = start();
+  ASSERT_EQ(settings.MyAppDataPath, perUser);
+  EXPECT_EQ(settings.HdrList.value(1), QStringLiteral("「秘」")) << "the bundled header list";
+  w->headerTab()->FldChkBx.at(0)->click();
+  ASSERT_TRUE(settings.FldChkBx[0]);
+
+  fileEntry(*w, "言語設定(&Z)", "英語(米国)(&Y)")->trigger();
+  ASSERT_EQ(restarts, 1);
+  w.reset();
+  settings = TDropSettings();
+  w = start();
+  EXPECT_EQ(settings.LangNum, 1);
+  EXPECT_TRUE(settings.FldChkBx[0]) << "after the language switch";
+
+  fileEntry(*w, "表示テーマ設定(&Y)", "ダーク(&X)")->trigger();
+  ASSERT_EQ(restarts, 2);
+  w.reset();
+  settings = TDropSettings();
+  w = start();
+  EXPECT_EQ(settings.StyleNum, 2);
+  EXPECT_TRUE(settings.FldChkBx[0]) << "after the theme change";
+  EXPECT_FALSE(QFileInfo::exists(env.exeDirPath + QStringLiteral("tessaly.ini")));
 }
 
 TEST_F(SwitchWindowTest, TakingOverTheCommonSettingsWritesNothingOfTheIndividualOnes) {

@@ -70,6 +70,7 @@ pids+=("$first")
 win="$(wait_window "$settingsTitle")" || fail "no settings window"
 sleep 0.5
 import -window root "$shots/settings-window.png"
+diff -r "$appDir/Config" "$data" || fail "the first start did not make the settings from the initial ones"
 
 step "hiding into the tray, then a second start brings the first forward"
 tool_button ToolButton4 "$win" "$work/app1.log"
@@ -152,6 +153,8 @@ grep -qF '"source":"panel"' <<<"$history" || fail "the drop is not the panel's: 
 [ "$(cat "$work/files/report.txt")" = "for the recipient" ] || fail "not back: $(ls "$work/files")"
 
 step "closing with the panel open asks; Escape keeps everything, Yes ends the program"
+# Only the program's own save can bring the zone back into the file.
+sed -i 's/^FldChkBx1=1/FldChkBx1=0/' "$ini"
 xdotool windowraise "$win"
 tool_button ToolButton1 "$win" "$work/app3.log"
 dialog="$(wait_window 'Tandem Panel')" || fail "no close question"
@@ -184,4 +187,5 @@ tool_button ToolButton1 "$win" "$work/app4.log"
 dialog="$(wait_window 'Tandem Panel')" || fail "no English close question"
 xdotool key --window "$dialog" y
 wait_exit "$fourth" || fail "the English program did not end after Yes"
+check_program_folder_unwritten
 echo "desktop end-to-end: all steps passed"

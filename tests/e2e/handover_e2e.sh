@@ -12,6 +12,7 @@ source "$(dirname "$0")/x-session.sh"
 start_session "${2:-}"
 unset TESSALY_PROBE_PLACES
 mkdir -p "$work/files"
+mkdir -p "$data"
 printf '[Condition]\r\nFldChkBx1=1\r\nFldChkBx8=1\r\nHDCmbBx1=1\r\n' >"$data/tessaly.ini"
 printf '\xef\xbb\xbf（なし）\r\n「秘」\r\n' >"$data/\$uHdr_Name.Txt"
 files="$work/files"

@@ -10,8 +10,6 @@ source "$(dirname "$0")/x-session.sh"
 stop_programs() { for p in $(running); do kill "$p" 2>/dev/null; done; }
 start_session "${2:-}"
 export XDG_CONFIG_DIRS="$work/xdg"
-# The initial settings that come with the program: headers in the lists.
-cp "$(dirname "$app")/Config/"* "$data/"
 store="$XDG_CONFIG_HOME/Orvanti/Locales.json"
 japanese='ファイル名／ヘッダー・フッター処理'
 english='File Name / Header and Footer Processing'
@@ -109,6 +107,9 @@ first=$!
 pids+=("$first")
 win="$(wait_window "$japanese")" || fail "no settings window"
 sleep 0.5
+diff -r "$appDir/Config" "$data" || fail "the first start did not make the settings from the initial ones"
+# Gone from the disk: only the program's save before the restart brings it back.
+rm "$data/\$uHdr_Name.Txt"
 
 step "File > 言語設定 > 英語(米国) restarts the program in English"
 open_file_menu "$win" || fail "the File menu did not open"
@@ -121,7 +122,8 @@ pid="$(only_one_running)"
 win="$(wait_window "$english")"
 [ "$(ini_value Lang)" = 1 ] || fail "the ini file holds Lang=$(ini_value Lang)"
 grep -q '"ENU"' "$store" || fail "the language choice was not kept: $(cat "$store")"
-[ -f "$data/\$uHdr_Name.Txt" ] || fail "the Japanese header list was not saved"
+cmp "$appDir/Config/\$uHdr_Name.Txt" "$data/\$uHdr_Name.Txt" ||
+  fail "the Japanese header list was not saved"
 sleep 0.5
 import -window root "$shots/english.png"
 
@@ -174,4 +176,5 @@ for _ in 1 2 3; do
 done
 wait_exit "$pid" 1 || fail "the program did not end"
 [ -z "$(running)" ] || fail "a program still runs"
+check_program_folder_unwritten
 echo "switch end-to-end: all steps passed"

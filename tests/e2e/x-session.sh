@@ -35,9 +35,19 @@ start_session() {
   unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT
   mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
+  # Not made here: a first start finds no settings, as a new user's does.
   data="$XDG_CONFIG_HOME/Orvanti/Brisken(x64)"
-  mkdir -p "$data"
   ini="$data/tessaly.ini"
+  appDir="$(dirname "$app")"
+  touch "$work/started"
+}
+
+# The build tree beside the program is never written: a new user's settings
+# come from the initial settings there, into the user's own folder.
+check_program_folder_unwritten() {
+  local written
+  written="$(find "$appDir" -newer "$work/started" -print)"
+  [ -z "$written" ] || fail "written beside the program: $written"
 }
 
 wait_window() { # NAME [TENTHS]: a visible window whose name matches; prints its id

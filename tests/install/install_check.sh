@@ -21,6 +21,7 @@ fail() {
   exit 1
 }
 step() { echo "--- $*"; }
+source "$(dirname "$0")/first_start.sh"
 
 root="$work/root"
 step "cmake --install into a DESTDIR"
@@ -87,5 +88,10 @@ config="$(sed -n 's/^config //p' "$work/gui.log")"
   fail "the initial settings were looked for at $config"
 grep -qx 'window File Name / Header and Footer Processing' "$work/gui.log" ||
   fail "the English translation was not found: $(grep '^window' "$work/gui.log")"
-[ ! -e "$usr/bin/tessaly.ini" ] || fail "settings were written beside the program"
+kill "${pids[@]}" 2>/dev/null
+wait 2>/dev/null
+pids=()
+
+step "a new user's first start takes the initial settings and writes nothing it does not own"
+first_start "$usr/bin/tessaly" "$usr/share/tessaly/Config" "$root"
 echo "install check: all steps passed"

@@ -5,12 +5,18 @@
 set -uo pipefail
 build="$1"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+installed=0
+cleanup() {
+  [ "$installed" = 1 ] && dpkg -r tessaly >"$work/remove.log" 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   exit 1
 }
 step() { echo "--- $*"; }
+source "$(dirname "$0")/first_start.sh"
 
 step "cpack -G DEB"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
@@ -44,8 +50,21 @@ dpkg-deb --contents "$deb" | awk '$2 != "root/root" {print; bad=1} END {exit bad
 
 step "lintian"
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+rc=$?
 cat "$work/lintian.log"
 if grep -q '^E:' "$work/lintian.log"; then
   fail "lintian reports errors"
 fi
+# 1 is its answer to errors, anything else means it could not check.
+[ "$rc" -eq 0 ] || fail "lintian ended with status $rc"
+
+step "the installed package's first start, as a new user"
+# The package is installed for the check and removed after it: a copy
+# installed before is not ours to replace.
+dpkg -s tessaly >/dev/null 2>&1 && fail "tessaly is already installed on this machine"
+installed=1
+dpkg -i "$deb" >"$work/install.log" 2>&1 || fail "the package did not install: $(cat "$work/install.log")"
+[ ! -e /usr/bin/tessaly.ini ] || fail "an ini file lies beside the installed program"
+first_start /usr/bin/tessaly /usr/share/tessaly/Config /usr/share/tessaly
+[ ! -e /usr/bin/tessaly.ini ] || fail "the first start wrote settings beside the program"
 echo "package check: all steps passed"

@@ -26,6 +26,9 @@ public:
 
   QStringList steps;
   bool saveSucceeds = true;
+  bool mayWrite = true;
+
+  bool maySave() override { return mayWrite; }
 
   bool hideAndSave() override {
     steps << QStringLiteral("hide and save, Lang %1 Theme %2 changed %3 lists %4")
@@ -81,8 +84,9 @@ TEST_F(SwitchTest, ToEnglishSavesTheJapaneseListsThenRestarts) {
   EXPECT_EQ(user.messages, QStringList{ToEnglish}) << "in the language being left";
   EXPECT_EQ(list("$uHdr_Name.Txt"), s.HdrList);
   EXPECT_EQ(list("$uFtr_Name.Txt"), s.FtrList);
-  EXPECT_FALSE(dir.exists(QStringLiteral("$uFtrBk_Name.Txt")))
-      << "the footer-addition list is saved at close only";
+  EXPECT_EQ(list("$uFtrBk_Name.Txt"), s.FtrBkList)
+      << "the footer-addition list's edits survive the restart";
+  EXPECT_FALSE(dir.exists(QStringLiteral("$uFtrBk_Name_ENU.Txt")));
   EXPECT_EQ(dir.read(QStringLiteral("$uHdr_Name_ENU.Txt")), QByteArray("（None）\r\n"))
       << "the new language's lists stay as they are";
   EXPECT_EQ(steps.steps,
@@ -140,6 +144,17 @@ TEST_F(SwitchTest, FailedSaveKeepsTheProgramRunning) {
   EXPECT_TRUE(s.LangChg) << "the lists were saved under Japanese names: keep them from English";
 }
 
+TEST_F(SwitchTest, SettingsThatMayNotBeWrittenStillSwitchWithoutAnError) {
+  // Common settings the user may not change and chose to keep as they are.
+  steps.mayWrite = false;
+  switchTo(1);
+  EXPECT_EQ(steps.steps.value(1), QStringLiteral("restart"));
+  ThemeSwitch(s, user, steps).run(2);
+  EXPECT_EQ(steps.steps.value(3), QStringLiteral("restart"));
+  EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'|').toStdString();
+  EXPECT_EQ(dir.entries(), QStringList{QStringLiteral("Locales.json")}) << "no list written";
+}
+
 TEST_F(SwitchTest, ThemeSwitchRestartsAlsoForTheThemeInUse) {
   const struct {
     int lang, from, to;
@@ -153,9 +168,12 @@ TEST_F(SwitchTest, ThemeSwitchRestartsAlsoForTheThemeInUse) {
     s.LangNum = row.lang;
     s.StyleNum = row.from;
     s.ModeChgFlg = false;
+    s.FtrBkList = {QStringLiteral("_edited %1").arg(row.to)};
     user.messages.clear();
     steps.steps.clear();
     ThemeSwitch(s, user, steps).run(row.to);
+    EXPECT_EQ(list(row.lang == 0 ? "$uFtrBk_Name.Txt" : "$uFtrBk_Name_ENU.Txt"), s.FtrBkList)
+        << "saved before the restart skips the close";
     EXPECT_EQ(user.messages, QStringList{QString::fromUtf8(row.message)}) << row.to;
     EXPECT_EQ(steps.steps,
               (QStringList{QStringLiteral("hide and save, Lang %1 Theme %2 changed 1 lists free")

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+namespace SettingsTrash {
+
+bool moveToTrash(const QString& path);
+
+} // namespace SettingsTrash
