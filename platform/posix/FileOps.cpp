@@ -83,6 +83,13 @@ Result identityOf(PathRef path, Identity& identity) {
   return {};
 }
 
+bool sameItem(const Identity& now, const Identity& then) {
+  if (now.kind != then.kind || now.device != then.device || now.inode != then.inode)
+    return false;
+  return then.kind == EntryKind::Folder ||
+         (now.size == then.size && now.modifiedNs == then.modifiedNs);
+}
+
 // --- changing names and content -----------------------------------------------
 
 Result renameNoReplace(PathRef from, PathRef to) {
