@@ -53,8 +53,10 @@ std::size_t nameLimit(const fs::path& folder) {
 }
 
 // Creates the .trashinfo file; never opens or replaces an existing one.
-Result writeInfo(const fs::path& info, const std::string& text) {
+// Only a name already taken is worth another name.
+Result writeInfo(const fs::path& info, const std::string& text, bool& taken) {
   Fd fd(sys::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+  taken = !fd.valid() && errno == EEXIST;
   if (!fd.valid())
     return lastError();
   Result r = writeAll(fd.get(), text.data(), text.size());
@@ -105,8 +107,9 @@ TrashResult trashItem(const fs::path& item, const Identity* expected) {
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     const std::string trashed = trashName(name, attempt, limit);
     const fs::path info = infoFolder / (trashed + std::string(kTrashInfoSuffix));
-    if (Result r = writeInfo(info, text); !r) {
-      if (r.error == std::errc::file_exists)
+    bool taken = false;
+    if (Result r = writeInfo(info, text, taken); !r) {
+      if (taken)
         continue;
       result.stage = TrashResult::Stage::Trash;
       return failed(result, r);

@@ -29,8 +29,8 @@ enum class Links { Follow, Refuse };
 // trap laid by another user.
 Result ownFolder(const fs::path& path, Links links) {
   struct stat st {};
-  const int rc = links == Links::Follow ? sys::stat(path.c_str(), &st)
-                                        : sys::lstat(path.c_str(), &st);
+  const int rc =
+      links == Links::Follow ? sys::stat(path.c_str(), &st) : sys::lstat(path.c_str(), &st);
   if (rc != 0)
     return lastError();
   if (!S_ISDIR(st.st_mode))
@@ -46,7 +46,7 @@ Result makeParents(const fs::path& path) {
     return {};
   if (errno == EEXIST)
     return isFolder(path) || kindOf(path) == EntryKind::Symlink ? Result{}
-                                                                 : Result::fromErrno(ENOTDIR);
+                                                                : Result::fromErrno(ENOTDIR);
   if (errno != ENOENT || path.parent_path() == path)
     return lastError();
   if (Result r = makeParents(path.parent_path()); !r)
@@ -82,28 +82,33 @@ Result completeTrash(const fs::path& folder, dev_t itemDevice) {
 }
 
 // The device of the path, or of its nearest ancestor that exists.
-std::optional<dev_t> deviceOf(fs::path path) {
+Result deviceOf(fs::path path, dev_t& device) {
   for (;;) {
     struct stat st {};
-    if (sys::stat(path.c_str(), &st) == 0)
-      return st.st_dev;
-    if (errno != ENOENT && errno != ENOTDIR)
-      return std::nullopt;
-    if (path.parent_path() == path)
-      return std::nullopt;
+    if (sys::stat(path.c_str(), &st) == 0) {
+      device = st.st_dev;
+      return {};
+    }
+    if ((errno != ENOENT && errno != ENOTDIR) || path.parent_path() == path)
+      return lastError();
     path = path.parent_path();
   }
 }
 
-// The highest folder above realFolder still on the item's device.
-fs::path topOfMount(fs::path folder, dev_t itemDevice) {
+// The highest folder above realFolder still on the item's device. A folder
+// that cannot be looked at fails the search: a trash in the middle of a
+// mount would be one nobody finds.
+Result topOfMount(fs::path folder, dev_t itemDevice, fs::path& top) {
   while (folder.parent_path() != folder) {
     struct stat st {};
-    if (sys::stat(folder.parent_path().c_str(), &st) != 0 || st.st_dev != itemDevice)
+    if (sys::stat(folder.parent_path().c_str(), &st) != 0)
+      return lastError();
+    if (st.st_dev != itemDevice)
       break;
     folder = folder.parent_path();
   }
-  return folder;
+  top = folder;
+  return {};
 }
 
 // $topdir/.Trash/$uid, used only where the administrator made .Trash a real
@@ -122,7 +127,8 @@ Result sharedTrash(const fs::path& topdir, dev_t itemDevice, fs::path& folder) {
 }
 
 Result mountTrash(const fs::path& realFolder, dev_t itemDevice, TrashFolder& trash) {
-  trash.topdir = topOfMount(realFolder, itemDevice);
+  if (Result r = topOfMount(realFolder, itemDevice, trash.topdir); !r)
+    return r;
   if (sharedTrash(trash.topdir, itemDevice, trash.folder))
     return {};
   trash.folder = trash.topdir / (".Trash-" + std::to_string(::getuid()));
@@ -138,8 +144,11 @@ Result findTrash(const fs::path& realFolder, dev_t itemDevice, TrashFolder& tras
   const std::optional<fs::path> home = homeTrash();
   if (!home)
     return Result::fromErrno(ENOENT);
-  if (deviceOf(*home) == itemDevice) {
-    trash.folder = *home;
+  trash.folder = *home;
+  dev_t homeDevice = 0;
+  if (Result r = deviceOf(*home, homeDevice); !r)
+    return r;
+  if (homeDevice == itemDevice) {
     if (Result r = makeFolder(*home, Links::Follow, true); !r)
       return r;
     return completeTrash(*home, itemDevice);

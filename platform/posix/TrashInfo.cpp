@@ -30,9 +30,8 @@ std::string trashName(const std::string& name, int attempt, std::size_t limit) {
     stem = name;
     extension.clear();
   }
-  const std::size_t room = limit > number.size() + extension.size()
-                               ? limit - number.size() - extension.size()
-                               : 0;
+  const std::size_t room =
+      limit > number.size() + extension.size() ? limit - number.size() - extension.size() : 0;
   return cut(stem, room) + number + extension;
 }
 

@@ -1,7 +1,7 @@
+#include "Trash.h"
 #include "AsOrdinaryUser.h"
 #include "ScopedEnvironment.h"
 #include "TempDir.h"
-#include "Trash.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +71,8 @@ TEST_F(TrashTest, EveryKindOfItemGoesToTheTrashWithItsInfo) {
   const Row rows[] = {
       {"plain file", "report.txt", file, "report.txt"},
       {"odd characters", "a b%c#「秘」.txt", file, "a%20b%25c%23%E3%80%8C%E7%A7%98%E3%80%8D.txt"},
-      {"folder with a tree", "Data",
-       [](const fs::path& p) { writeText(p / "sub/x.bin", "x"); }, "Data"},
+      {"folder with a tree", "Data", [](const fs::path& p) { writeText(p / "sub/x.bin", "x"); },
+       "Data"},
       {"link, not its target", "link",
        [this](const fs::path& p) {
          writeText(work / "target.txt", "target");
@@ -116,7 +116,7 @@ TEST_F(TrashTest, LongAndTakenNamesGetNamesThatFit) {
   longName += "あ";
   ASSERT_EQ(longName.size(), 246u);
   const std::string longFile = longName.substr(0, 240) + ".txt"; // 244 bytes, fits once
-  fs::create_directories(trash / "files" / "taken.txt"); // left without info by someone
+  fs::create_directories(trash / "files" / "taken.txt");         // left without info by someone
   writeText(trash / "info" / "taken (2).txt.trashinfo", "someone's");
 
   std::vector<std::string> expected;
@@ -164,7 +164,8 @@ TEST_F(TrashTest, WhereNoTrashCanBeMadeTheItemStaysAndTheReasonIsGiven) {
       ::chown(p.c_str(), 65534, 65534);
     ::chown((trash / "info").c_str(), 65534, 65534);
     ::chown((work / "keep.txt").c_str(), 65534, 65534);
-    const int error = asOrdinaryUser([this] { return moveToTrash(work / "keep.txt").error.value(); });
+    const int error =
+        asOrdinaryUser([this] { return moveToTrash(work / "keep.txt").error.value(); });
     EXPECT_EQ(error, EACCES);
   }
   EXPECT_EQ(readText(work / "keep.txt"), "keep");
