@@ -35,6 +35,8 @@ TEST_F(UndoTest, UndoBringsEveryFileBackOrMovesWhatTheDropMadeToTheTrash) {
       {"footer deleted", none, {u"plan_old.txt"_s}, 7, {u"plan_old.txt"_s}, {u"plan.txt"_s}, {}},
       {"numbered backup", copies, {u"r.txt"_s, u"r_bak.txt"_s}, 9, {u"r.txt"_s},
        {u"r_bak~01.txt"_s}, {u"r_bak~01.txt"_s}},
+      {"folder and a file in it renamed", none, {u"Data/x.bin"_s}, 1,
+       {u"Data/x.bin"_s, u"Data"_s}, {u"「秘」_Data/"_s, u"「秘」_Data/「秘」_x.bin"_s}, {}},
       {"folder renamed", none, {u"Data/x.bin"_s, u"Data/sub/y.bin"_s}, 9, {u"Data"_s},
        {u"Data_bak/"_s, u"Data_bak/x.bin"_s, u"Data_bak/sub/"_s, u"Data_bak/sub/y.bin"_s}, {}},
       {"folder backup", copies, {u"Data/x.bin"_s, u"Data/sub/y.bin"_s, u"Data/empty/"_s}, 9,
