@@ -1,8 +1,12 @@
 #include "DropJournal.h"
 
+#include "NativePath.h"
+#include "SlotLock.h"
 #include "UndoStep.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 DropJournal::DropJournal(QString file, DropSource source, Warning warning)
     : file_(std::move(file))
@@ -99,6 +103,16 @@ UndoReport DropJournal::undo(std::optional<qint64> id) {
 UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
   UndoReport report;
   report.dropId = id;
+  // Held while the steps run: an undo of the same drop elsewhere waits for
+  // it, and one that died let it go, leaving the drop to be finished.
+  std::error_code lockError;
+  const platform::SlotLock lock = platform::SlotLock::tryTake(
+      toNativePath(file_ + QStringLiteral(".undo-lock")).toStdString(), quint64(id), lockError);
+  if (!lock.held()) {
+    report.status = lockError ? UndoReport::Status::Unavailable : UndoReport::Status::BeingUndone;
+    report.detail = QString::fromLocal8Bit(lockError.message());
+    return report;
+  }
   switch (journal.claimUndo(id, QDateTime::currentMSecsSinceEpoch())) {
   case JournalStore::Claim::Claimed:
     break;
@@ -122,19 +136,35 @@ UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
     report.detail = journal.error();
     return report;
   }
-  qsizetype undone = 0;
-  // Last step first: a later step may stand on what an earlier one left.
-  for (qsizetype i = steps->size() - 1; i >= 0; --i) {
-    StepEntry& step = (*steps)[i];
-    UndoStep::run(step);
-    if (step.undo == UndoOutcome::Undone)
-      ++undone;
-  }
+  report.outcomesKept = runSteps(journal, id, *steps) && journal.saveUndo(id, *steps);
+  const auto undone = std::count_if(steps->cbegin(), steps->cend(), [](const StepEntry& step) {
+    return step.undo == UndoOutcome::Undone;
+  });
+  const bool allTried = std::none_of(steps->cbegin(), steps->cend(), [](const StepEntry& step) {
+    return step.undo == UndoOutcome::NotTried;
+  });
   report.status = steps->isEmpty()          ? UndoReport::Status::NothingToUndo
+                  : !allTried               ? UndoReport::Status::Interrupted
                   : undone == steps->size() ? UndoReport::Status::Done
                   : undone > 0              ? UndoReport::Status::Partly
                                             : UndoReport::Status::Refused;
-  report.outcomesKept = journal.saveUndo(id, *steps);
+  if (!report.outcomesKept)
+    report.detail = journal.error();
   report.steps = std::move(*steps);
   return report;
+}
+
+bool DropJournal::runSteps(JournalStore& journal, qint64 id, QList<StepEntry>& steps) {
+  // Last step first: a later step may stand on what an earlier one left.
+  for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+    StepEntry& step = steps[i];
+    if (step.undo != UndoOutcome::NotTried)
+      continue; // tried by an undo that was interrupted
+    UndoStep::run(step);
+    // A step whose outcome cannot be kept ends the undo: the drop stays
+    // interrupted, and the steps not tried are left for the next undo.
+    if (!journal.saveStepUndo(id, i, step))
+      return false;
+  }
+  return true;
 }

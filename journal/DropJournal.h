@@ -47,6 +47,9 @@ private:
   void warnOfFailures();
   void warnOnce(const QString& detail);
   UndoReport undoDrop(JournalStore& store, qint64 id);
+  // Runs the steps not tried yet, keeping each outcome as it is known;
+  // false when one could not be kept.
+  bool runSteps(JournalStore& journal, qint64 id, QList<StepEntry>& steps);
 
   QString file_;
   Warning warning_;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 // Pruning runs with the first drop a connection adds and after this many more.
 constexpr int kPruneEvery = 100;
@@ -25,14 +25,26 @@ CREATE TABLE IF NOT EXISTS drops(
   step_count INTEGER NOT NULL,
   undone_at_ms INTEGER,
   steps BLOB NOT NULL,
-  undone_steps INTEGER);
+  undone_steps INTEGER,
+  undo_open INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS undo_steps(
+  drop_id INTEGER NOT NULL,
+  step INTEGER NOT NULL,
+  outcome INTEGER NOT NULL,
+  detail BLOB NOT NULL,
+  PRIMARY KEY(drop_id, step)) WITHOUT ROWID;
 )";
 
 // The first journals did not count the steps an undo brought back.
 constexpr const char* kAddUndoneSteps = "ALTER TABLE drops ADD COLUMN undone_steps INTEGER";
+// Nor did they keep an undo's steps as they ran: undo_open marks an undo
+// begun and not finished, undo_steps holds its outcomes so far.
+constexpr const char* kAddUndoOpen =
+    "ALTER TABLE drops ADD COLUMN undo_open INTEGER NOT NULL DEFAULT 0";
 
 constexpr const char* kDropColumns =
-    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms, undone_steps FROM drops ";
+    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms, undone_steps, undo_open "
+    "FROM drops ";
 
 // The folder of the journal holds the names of the user's files: only the
 // user may look into it.
@@ -78,6 +90,8 @@ bool JournalStore::createTables() {
       return false;
     }
     if (found == 1 && !db_.exec(kAddUndoneSteps))
+      return false;
+    if ((found == 1 || found == 2) && !db_.exec(kAddUndoOpen))
       return false;
     const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(kSchemaVersion);
     return db_.exec(kCreateTables) && db_.exec(setVersion.constData());
@@ -141,6 +155,7 @@ DropEntry JournalStore::dropAt(const SqliteStatement& row) const {
     drop.undoneAtMs = row.integer(6);
   if (!row.isNull(7))
     drop.undoneSteps = row.integer(7);
+  drop.undoInterrupted = row.integer(8) != 0;
   return drop;
 }
 
@@ -185,15 +200,36 @@ std::optional<QList<StepEntry>> JournalStore::stepsOf(qint64 dropId) {
     return std::nullopt;
   }
   std::optional<QList<StepEntry>> steps = StepsCodec::decode(query.blob(0));
-  if (!steps)
+  if (!steps) {
     db_.setError(QStringLiteral("the steps of drop %1 cannot be read").arg(dropId));
+    return steps;
+  }
+  if (!addStepsUndone(dropId, *steps))
+    return std::nullopt;
   return steps;
+}
+
+bool JournalStore::addStepsUndone(qint64 dropId, QList<StepEntry>& steps) {
+  SqliteStatement query;
+  if (!query.prepare(db_, "SELECT step, outcome, detail FROM undo_steps WHERE drop_id = ?"))
+    return false;
+  query.bind(1, dropId);
+  SqliteStatement::Step row;
+  while ((row = query.step()) == SqliteStatement::Step::Row) {
+    const qint64 index = query.integer(0);
+    const qint64 outcome = query.integer(1);
+    if (index < 0 || index >= steps.size() || outcome <= 0 || outcome > qint64(UndoOutcome::Failed))
+      continue;
+    steps[index].undo = UndoOutcome(outcome);
+    steps[index].undoDetail = QString::fromUtf8(query.blob(2));
+  }
+  return row == SqliteStatement::Step::Done || db_.fail();
 }
 
 std::optional<qint64> JournalStore::lastUndoable() {
   SqliteStatement query;
-  if (!query.prepare(db_, "SELECT id FROM drops WHERE undone_at_ms IS NULL AND step_count > 0 "
-                          "ORDER BY id DESC LIMIT 1"))
+  if (!query.prepare(db_, "SELECT id FROM drops WHERE (undone_at_ms IS NULL OR undo_open = 1) "
+                          "AND step_count > 0 ORDER BY id DESC LIMIT 1"))
     return std::nullopt;
   switch (query.step()) {
   case SqliteStatement::Step::Row:
@@ -209,8 +245,8 @@ std::optional<qint64> JournalStore::lastUndoable() {
 
 JournalStore::Claim JournalStore::claimUndo(qint64 dropId, qint64 atMs) {
   SqliteStatement update;
-  if (!update.prepare(db_,
-                      "UPDATE drops SET undone_at_ms = ? WHERE id = ? AND undone_at_ms IS NULL"))
+  if (!update.prepare(db_, "UPDATE drops SET undone_at_ms = ?, undo_open = 1 WHERE id = ? AND "
+                           "(undone_at_ms IS NULL OR undo_open = 1)"))
     return Claim::Failed;
   update.bind(1, atMs);
   update.bind(2, dropId);
@@ -221,17 +257,40 @@ JournalStore::Claim JournalStore::claimUndo(qint64 dropId, qint64 atMs) {
   return find(dropId) ? Claim::AlreadyUndone : Claim::Missing;
 }
 
+bool JournalStore::saveStepUndo(qint64 dropId, qsizetype index, const StepEntry& step) {
+  // A step another undo of the same drop recorded first keeps its outcome,
+  // unless this one brought the item back.
+  SqliteStatement insert;
+  if (!insert.prepare(db_, "INSERT INTO undo_steps(drop_id, step, outcome, detail) "
+                           "VALUES(?,?,?,?) ON CONFLICT(drop_id, step) DO UPDATE SET "
+                           "outcome = excluded.outcome, detail = excluded.detail "
+                           "WHERE excluded.outcome = 1"))
+    return db_.fail();
+  insert.bind(1, dropId);
+  insert.bind(2, std::int64_t(index));
+  insert.bind(3, std::int64_t(step.undo));
+  insert.bind(4, step.undoDetail.toUtf8());
+  return run(insert);
+}
+
 bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
-  SqliteStatement update;
-  if (!update.prepare(db_, "UPDATE drops SET steps = ?, undone_steps = ? WHERE id = ?"))
-    return false;
-  const auto undone = std::count_if(steps.cbegin(), steps.cend(), [](const StepEntry& step) {
-    return step.undo == UndoOutcome::Undone;
+  return inTransaction([&] {
+    SqliteStatement update;
+    if (!update.prepare(db_, "UPDATE drops SET steps = ?, undone_steps = ?, undo_open = 0 "
+                             "WHERE id = ?"))
+      return db_.fail();
+    const auto undone = std::count_if(steps.cbegin(), steps.cend(), [](const StepEntry& step) {
+      return step.undo == UndoOutcome::Undone;
+    });
+    update.bind(1, StepsCodec::encode(steps));
+    update.bind(2, std::int64_t(undone));
+    update.bind(3, dropId);
+    SqliteStatement kept;
+    if (!run(update) || !kept.prepare(db_, "DELETE FROM undo_steps WHERE drop_id = ?"))
+      return db_.fail();
+    kept.bind(1, dropId);
+    return run(kept);
   });
-  update.bind(1, StepsCodec::encode(steps));
-  update.bind(2, std::int64_t(undone));
-  update.bind(3, dropId);
-  return run(update);
 }
 
 bool JournalStore::prune(qint64 nowMs, int keepDrops) {
@@ -242,5 +301,8 @@ bool JournalStore::prune(qint64 nowMs, int keepDrops) {
     return false;
   drops.bind(1, nowMs - kKeepDays * kDayMs);
   drops.bind(2, std::int64_t(keepDrops));
-  return run(drops);
+  SqliteStatement steps;
+  return run(drops) &&
+         steps.prepare(db_, "DELETE FROM undo_steps WHERE drop_id NOT IN (SELECT id FROM drops)") &&
+         run(steps);
 }

@@ -81,21 +81,24 @@ std::vector<Outcome> trashOutcomes(const TreeSnapshot& before, const std::string
   const std::string trashed = kTrash + "/files/" + item;
   return {
       // Under its own name, or the next free one where a name was taken.
-      {Outcome::Kind::Intended, "in the trash",
+      {Outcome::Kind::Intended,
+       "in the trash",
        [=](const TreeSnapshot& after) {
          const std::string name = trashedName(after);
          return !name.empty() && after.renamed(name, item).without(kData) == before &&
                 infoFiles(after) == 1;
        },
        {}},
-      {Outcome::Kind::Kept, "the trash's empty folders stay",
+      {Outcome::Kind::Kept,
+       "the trash's empty folders stay",
        [=](const TreeSnapshot& after) {
          return after.without(kData) == before && inTrash(after, true).empty();
        },
        {}},
       // The device gone between the info file and the move, or in the middle
       // of a move without the kernel's never-replacing flag.
-      {Outcome::Kind::Kept, "an info file, or the item's claim, stays in the trash",
+      {Outcome::Kind::Kept,
+       "an info file, or the item's claim, stays in the trash",
        [=](const TreeSnapshot& after) {
          if (!(after.without(kData) == before))
            return false;

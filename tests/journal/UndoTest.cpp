@@ -1,5 +1,7 @@
 #include "JournalFixture.h"
 #include "JournalTexts.h"
+#include "SlotLock.h"
+#include "SqliteDatabase.h"
 
 #include <QFile>
 #include <QSet>
@@ -208,6 +210,63 @@ TEST_F(UndoTest, ADropNoStepOfWhichCouldBeUndoneIsNotCalledUndone) {
   EXPECT_EQ(again.status, UndoReport::Status::AlreadyTried);
   EXPECT_EQ(JournalTexts::report(again, 1),
             u"Drop #%1 could not be undone when that was tried before."_s.arg(report.dropId));
+}
+
+TEST_F(UndoTest, AnInterruptedUndoIsShownSoAndTheNextUndoFinishesIt) {
+  createRandom({u"a.bin"_s, u"b.bin"_s, u"c.bin"_s});
+  const Sums before = workSums();
+  drop(1, {u"a.bin"_s, u"b.bin"_s, u"c.bin"_s});
+  journal->flush();
+  {
+    // The journal keeps the first step's outcome and then fails, as a full
+    // disk would; the step it failed to keep was made.
+    SqliteDatabase db;
+    ASSERT_TRUE(db.open(journalFile()));
+    ASSERT_TRUE(db.exec("CREATE TRIGGER full BEFORE INSERT ON undo_steps WHEN (SELECT count(*) "
+                        "FROM undo_steps) >= 1 BEGIN SELECT RAISE(ABORT, 'database or disk is "
+                        "full'); END"))
+        << db.error().toStdString();
+  }
+  const UndoReport stopped = journal->undo();
+  EXPECT_EQ(stopped.status, UndoReport::Status::Interrupted);
+  EXPECT_FALSE(stopped.outcomesKept);
+  EXPECT_TRUE(JournalTexts::report(stopped, 1)
+                  .startsWith(u"Undoing drop #%1 stopped: "_s.arg(stopped.dropId)));
+  EXPECT_EQ(workSums().keys(), (QStringList{u"b.bin"_s, u"c.bin"_s, u"「秘」_a.bin"_s}));
+  auto kept = journal->store()->find(stopped.dropId);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->undoInterrupted);
+  EXPECT_FALSE(kept->undone());
+  EXPECT_TRUE(JournalTexts::undoState(*kept, 1).startsWith(u"undo interrupted "_s));
+  ASSERT_TRUE(journal->store()->stepsOf(stopped.dropId));
+  EXPECT_EQ(journal->store()->stepsOf(stopped.dropId)->at(2).undo, UndoOutcome::Undone);
+
+  {
+    SqliteDatabase db;
+    ASSERT_TRUE(db.open(journalFile()));
+    ASSERT_TRUE(db.exec("DROP TRIGGER full"));
+  }
+  // While another undo of the drop runs (here: holds its lock), none starts.
+  {
+    std::error_code error;
+    const platform::SlotLock other = platform::SlotLock::tryTake(
+        (journalFile() + u".undo-lock"_s).toStdString(), quint64(stopped.dropId), error);
+    ASSERT_TRUE(other.held()) << error.message();
+    EXPECT_EQ(journal->undo().status, UndoReport::Status::BeingUndone);
+  }
+  // Another session finishes it: the steps not tried, and the one made but
+  // not kept, which it finds already back.
+  const UndoReport finished = openJournal(DropSource::CommandLine)->undo();
+  EXPECT_EQ(finished.dropId, stopped.dropId);
+  EXPECT_EQ(finished.status, UndoReport::Status::Done)
+      << JournalTexts::report(finished, 1).toStdString();
+  EXPECT_TRUE(finished.outcomesKept);
+  EXPECT_EQ(workSums(), before);
+  kept = journal->store()->find(stopped.dropId);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->undone());
+  EXPECT_EQ(kept->undoneSteps, 3);
+  EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
 }
 
 TEST_F(UndoTest, ReplacedContentIsListedAndLeftAlone) {
