@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <utility>
 
 DropJournal::DropJournal(QString file, DropSource source, Warning warning)
     : file_(std::move(file))
@@ -16,14 +17,36 @@ DropJournal::DropJournal(QString file, DropSource source, Warning warning)
 
 DropJournal::~DropJournal() = default;
 
+std::unique_ptr<JournalStore> DropJournal::openForWriting() {
+  auto store = std::make_unique<JournalStore>();
+  if (store->open(file_))
+    return store;
+  QString why = store->error();
+  if (store->damaged()) {
+    store.reset(); // its connection is closed before the file moves
+    QString failure;
+    const QString kept =
+        JournalStore::setAside(file_, QDateTime::currentMSecsSinceEpoch(), failure);
+    if (!kept.isEmpty()) {
+      setAside_ = kept;
+      store = std::make_unique<JournalStore>();
+      if (store->open(file_))
+        return store;
+      why = store->error();
+    } else {
+      why += QStringLiteral(" (%1)").arg(failure);
+    }
+  }
+  openFailure_ = QStringLiteral("%1: %2").arg(file_, why);
+  return nullptr;
+}
+
 JournalWriter* DropJournal::writer() {
   if (writer_)
     return writer_.get();
-  auto store = std::make_unique<JournalStore>();
-  if (!store->open(file_)) {
-    openFailure_ = QStringLiteral("%1: %2").arg(file_, store->error());
+  std::unique_ptr<JournalStore> store = openForWriting();
+  if (!store)
     return nullptr;
-  }
   openFailure_.clear();
   writer_ = std::make_unique<JournalWriter>(std::move(store), [this] {
     QMetaObject::invokeMethod(
@@ -33,6 +56,8 @@ JournalWriter* DropJournal::writer() {
 }
 
 void DropJournal::dropEnded() {
+  if (!setAside_.isEmpty() && warning_)
+    warning_({JournalWarning::Kind::SetAside, std::exchange(setAside_, QString())});
   if (!openFailure_.isEmpty())
     warnOnce(openFailure_);
   warnOfFailures();
@@ -51,7 +76,7 @@ void DropJournal::warnOnce(const QString& detail) {
     return;
   warned_ = true;
   if (warning_)
-    warning_(detail);
+    warning_({JournalWarning::Kind::CannotWrite, detail});
 }
 
 void DropJournal::flush() {

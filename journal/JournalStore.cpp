@@ -1,5 +1,6 @@
 #include "JournalStore.h"
 
+#include "NativePath.h"
 #include "StepsCodec.h"
 
 #include <QDateTime>
@@ -72,7 +73,45 @@ bool JournalStore::open(const QString& file) {
   // drop lost in a power failure costs only its record.
   if (!db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
     return false;
-  return createTables() && prepareStatements();
+  return checkIntegrity() && createTables() && prepareStatements();
+}
+
+bool JournalStore::checkIntegrity() {
+  SqliteStatement check;
+  if (!check.prepare(db_, "PRAGMA quick_check(1)") || check.step() != SqliteStatement::Step::Row)
+    return db_.fail();
+  const QByteArray answer = check.blob(0);
+  if (answer == "ok")
+    return true;
+  db_.setDamaged(QStringLiteral("the journal is damaged: %1").arg(QString::fromUtf8(answer)));
+  return false;
+}
+
+QString JournalStore::setAside(const QString& file, qint64 nowMs, QString& error) {
+  const QString stamp =
+      QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  for (int attempt = 1; attempt < 100; ++attempt) {
+    QString kept = QStringLiteral("%1.damaged-%2").arg(file, stamp);
+    if (attempt > 1)
+      kept += QStringLiteral("-%1").arg(attempt);
+    const platform::Result moved =
+        platform::renameNoReplace(toNativePath(file).constData(), toNativePath(kept).constData());
+    if (moved.error == std::errc::file_exists)
+      continue;
+    if (!moved) {
+      error = QString::fromLocal8Bit(moved.error.message());
+      return QString();
+    }
+    // The write-ahead log belongs to the damaged file: a new journal must
+    // never read it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+      platform::renameNoReplace(toNativePath(file + QLatin1String(suffix)).constData(),
+                                toNativePath(kept + QLatin1String(suffix)).constData());
+    }
+    return kept;
+  }
+  error = QString::fromLocal8Bit(std::make_error_code(std::errc::file_exists).message());
+  return QString();
 }
 
 bool JournalStore::createTables() {

@@ -23,9 +23,15 @@ public:
 
   enum class Claim { Claimed, AlreadyUndone, Missing, Failed };
 
-  // Opens the file, making its folder and the tables when missing.
+  // Opens the file, making its folder and the tables when missing. A file
+  // that is not a database or fails the integrity check is damaged().
   bool open(const QString& file);
   QString error() const { return db_.error(); }
+  bool damaged() const { return db_.damaged(); }
+  // Renames a damaged journal, with the files SQLite keeps beside it, to
+  // a dated name beside it, never replacing anything. The new name; empty,
+  // with the reason in error, when it could not be renamed.
+  static QString setAside(const QString& file, qint64 nowMs, QString& error);
   QString file() const { return file_; }
 
   // Stores the drop with its steps in one transaction and gives it its id.
@@ -51,6 +57,7 @@ public:
   bool prune(qint64 nowMs, int keepDrops = kKeepDrops);
 
 private:
+  bool checkIntegrity();
   bool createTables();
   bool prepareStatements();
   bool inTransaction(const std::function<bool()>& work);

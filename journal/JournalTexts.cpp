@@ -74,6 +74,10 @@ constexpr BilingualText kWarning{
     u"ドロップの履歴を記録できません。ファイルの処理は続けます。\r\n%1",
     u"Drops cannot be recorded in the history; files are still handled.\r\n%1"};
 
+constexpr BilingualText kSetAside{
+    u"ドロップの履歴が壊れていたため、%1 として残し、新しい履歴を始めました",
+    u"The history of drops was damaged: it was kept as %1, and a new history was begun."};
+
 // Steps named in one message at most; the rest are counted.
 constexpr int kListedSteps = 10;
 
@@ -230,6 +234,12 @@ QString unavailable(const QString& detail, int langNum) {
 
 QString warning(const QString& detail, int langNum) {
   return kWarning.in(langNum).arg(detail);
+}
+
+QString warning(const JournalWarning& w, int langNum) {
+  if (w.kind == JournalWarning::Kind::SetAside)
+    return kSetAside.in(langNum).arg(w.detail);
+  return warning(w.detail, langNum);
 }
 
 } // namespace JournalTexts

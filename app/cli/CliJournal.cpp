@@ -18,8 +18,9 @@ QString consoleText(QString text) {
 
 std::unique_ptr<DropJournal> openJournal(QTextStream& err, int langNum) {
   return std::make_unique<DropJournal>(
-      JournalLocation::file(), DropSource::CommandLine, [&err, langNum](const QString& detail) {
-        err << "tessaly-cli: " << consoleText(JournalTexts::warning(detail, langNum)) << '\n';
+      JournalLocation::file(), DropSource::CommandLine,
+      [&err, langNum](const JournalWarning& warning) {
+        err << "tessaly-cli: " << consoleText(JournalTexts::warning(warning, langNum)) << '\n';
         err.flush();
       });
 }
@@ -61,9 +62,14 @@ int history(const CliOptions& options, int langNum, QTextStream& out, QTextStrea
   if (options.json)
     out << "[";
   bool first = true;
+  QString unreadable;
   for (const DropEntry& drop : *drops) {
-    // A drop whose steps cannot be read is still listed, without them.
-    const QList<StepEntry> steps = store->stepsOf(drop.id).value_or(QList<StepEntry>());
+    // A drop whose steps cannot be read is still listed, without them; the
+    // history then ends with the reason and an exit status of 1.
+    const std::optional<QList<StepEntry>> read = store->stepsOf(drop.id);
+    if (!read && unreadable.isEmpty())
+      unreadable = store->error();
+    const QList<StepEntry> steps = read.value_or(QList<StepEntry>());
     if (options.json) {
       out << (first ? "\n" : ",\n")
           << QJsonDocument(HistoryJson::drop(drop, steps)).toJson(QJsonDocument::Compact);
@@ -74,7 +80,10 @@ int history(const CliOptions& options, int langNum, QTextStream& out, QTextStrea
   }
   if (options.json)
     out << (first ? "]\n" : "\n]\n");
-  return 0;
+  if (unreadable.isEmpty())
+    return 0;
+  err << consoleText(JournalTexts::unavailable(unreadable, langNum)) << '\n';
+  return 1;
 }
 
 } // namespace CliJournal

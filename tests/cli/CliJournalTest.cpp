@@ -127,6 +127,32 @@ TEST_F(CliJournal, UndoMakesTheTrashWhereTheDataFolderDoesNotExistYet) {
   EXPECT_EQ(QFileInfo(data).permissions() & 0x0077, 0);
 }
 
+TEST_F(CliJournal, AJournalThatCannotBeReadIsReportedAndADropSetsItAside) {
+  const QString file = home.mkdir(u"user/.local/state/tessaly"_s) + u"/journal.sqlite"_s;
+  QFile damaged(file);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray(8192, 'x'));
+  damaged.close();
+  for (const QStringList& args : {QStringList{u"--history"_s}, {u"--history"_s, u"--json"_s}}) {
+    const Ran listed = run(args);
+    EXPECT_EQ(listed.status, 1) << args.join(u' ').toStdString();
+    EXPECT_TRUE(listed.err.startsWith(u"The history cannot be opened:\n"_s))
+        << listed.err.toStdString();
+  }
+  EXPECT_EQ(run({u"--undo"_s}).status, 1);
+
+  work.write(u"a.txt"_s);
+  const Ran dropped = run({u"--zone"_s, u"1"_s, u"a.txt"_s});
+  EXPECT_EQ(dropped.status, 0);
+  EXPECT_TRUE(dropped.err.startsWith(
+      u"tessaly-cli: The history of drops was damaged: it was kept as %1.damaged-"_s.arg(file)))
+      << dropped.err.toStdString();
+  EXPECT_EQ(history().size(), 1);
+  const Ran again = run({u"--zone"_s, u"1"_s, u"「秘」_a.txt"_s});
+  EXPECT_EQ(again.err, QString());
+  EXPECT_EQ(history().size(), 2);
+}
+
 TEST_F(CliJournal, DropsOfProcessesWritingTheJournalAtOnceAreAllKept) {
   constexpr int kProcesses = 6;
   constexpr int kFilesEach = 40;

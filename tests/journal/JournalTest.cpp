@@ -143,12 +143,73 @@ PRAGMA user_version = 1;)"))
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
+TEST_F(JournalTest, ADamagedJournalIsSetAsideOnceAndANewOneBegun) {
+  struct Row {
+    const char* label;
+    std::function<void(QByteArray&)> damage; // of a journal holding drops
+  };
+  const Row rows[] = {
+      {"not a database", [](QByteArray& bytes) { bytes = "these are not the drops you kept\n"; }},
+      {"a page overwritten",
+       [](QByteArray& bytes) {
+         for (qsizetype at = 4096 + 16; at < bytes.size() && at < 4096 * 3; at += 7)
+           bytes[at] = char(0xA5);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    clearFolders();
+    QDir(home.file(u"state"_s)).removeRecursively();
+    QList<JournalWarning> told;
+    const auto open = [&] {
+      return std::make_unique<DropJournal>(journalFile(), DropSource::Panel,
+                                           [&told](const JournalWarning& w) { told << w; });
+    };
+    journal = open();
+    for (int i = 0; i < 40; ++i) {
+      createRandom({u"f%1.bin"_s.arg(i)});
+      drop(1, {u"f%1.bin"_s.arg(i)});
+    }
+    journal.reset();
+    QByteArray bytes = home.read(u"state/tessaly/journal.sqlite"_s);
+    ASSERT_GT(bytes.size(), 4096 * 3);
+    row.damage(bytes);
+    home.write(u"state/tessaly/journal.sqlite"_s, bytes);
+
+    journal = open();
+    createRandom({u"a.bin"_s, u"b.bin"_s});
+    drop(1, {u"a.bin"_s});
+    drop(1, {u"b.bin"_s});
+    journal->flush();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().kind, JournalWarning::Kind::SetAside);
+    const QStringList kept =
+        QDir(home.file(u"state/tessaly"_s)).entryList({u"journal.sqlite.damaged-*"_s}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << kept.join(u' ').toStdString();
+    EXPECT_EQ(told.first().detail, home.file(u"state/tessaly/"_s + kept.first()));
+    EXPECT_EQ(home.read(u"state/tessaly/"_s + kept.first()), bytes);
+    EXPECT_TRUE(JournalTexts::warning(told.first(), 1)
+                    .startsWith(u"The history of drops was damaged: it was kept as "_s));
+    ASSERT_TRUE(journal->store()) << journal->error().toStdString();
+    const auto drops = journal->store()->latest(10);
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->size(), 2);
+    // The next session finds a sound journal: nothing more to tell.
+    journal = open();
+    createRandom({u"c.bin"_s});
+    drop(1, {u"c.bin"_s});
+    journal->flush();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(journal->store()->latest(10)->size(), 3);
+  }
+}
+
 TEST_F(JournalTest, AJournalThatCannotBeOpenedWarnsOnceAndDropsGoOn) {
   // A file where the journal's folder should be: refused even to root.
   home.write(u"blocked"_s, "not a folder");
-  journal =
-      std::make_unique<DropJournal>(home.file(u"blocked/tessaly/journal.sqlite"_s),
-                                    DropSource::Panel, [this](const QString& d) { warnings << d; });
+  journal = std::make_unique<DropJournal>(
+      home.file(u"blocked/tessaly/journal.sqlite"_s), DropSource::Panel,
+      [this](const JournalWarning& w) { warnings << w.detail; });
   createRandom({u"a.bin"_s, u"b.bin"_s});
   drop(1, {u"a.bin"_s});
   drop(1, {u"b.bin"_s});
@@ -191,8 +252,8 @@ TEST_F(JournalTest, AJournalOnAReadOnlyFolderWarnsOnceAndDropsGoOn) {
     enum { Renamed = 1, OneWarning = 2, NoMessage = 4 };
     const int outcome = asOrdinaryUser([&] {
       QStringList seen;
-      journal = std::make_unique<DropJournal>(file, DropSource::Panel,
-                                              [&seen](const QString& d) { seen << d; });
+      journal = std::make_unique<DropJournal>(
+          file, DropSource::Panel, [&seen](const JournalWarning& w) { seen << w.detail; });
       drop(1, {u"a.bin"_s});
       drop(1, {u"b.bin"_s});
       journal->flush();
