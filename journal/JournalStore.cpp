@@ -177,8 +177,9 @@ bool JournalStore::add(DropEntry& drop) {
     return false;
   drop.id = id;
   drop.stepCount = drop.steps.size();
+  // The drop's time is the clock's word for now, right or wrong.
   if (addedSincePrune_ < 0 || ++addedSincePrune_ >= kPruneEvery)
-    return prune(QDateTime::currentMSecsSinceEpoch());
+    return prune(drop.atMs, kKeepDrops, kKeepNewest);
   return true;
 }
 
@@ -332,14 +333,17 @@ bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
   });
 }
 
-bool JournalStore::prune(qint64 nowMs, int keepDrops) {
+bool JournalStore::prune(qint64 nowMs, int keepDrops, int keepNewest) {
   addedSincePrune_ = 0;
   SqliteStatement drops;
-  if (!drops.prepare(db_, "DELETE FROM drops WHERE at_ms < ?1 OR id <= "
+  if (!drops.prepare(db_, "DELETE FROM drops WHERE (at_ms < ?1 AND id <= coalesce("
+                          "(SELECT id FROM drops ORDER BY id DESC LIMIT 1 OFFSET ?3), 0)) "
+                          "OR id <= "
                           "(SELECT id FROM drops ORDER BY id DESC LIMIT 1 OFFSET ?2)"))
-    return false;
+    return db_.fail();
   drops.bind(1, nowMs - kKeepDays * kDayMs);
   drops.bind(2, std::int64_t(keepDrops));
+  drops.bind(3, std::int64_t(keepNewest));
   SqliteStatement steps;
   return run(drops) &&
          steps.prepare(db_, "DELETE FROM undo_steps WHERE drop_id NOT IN (SELECT id FROM drops)") &&

@@ -18,6 +18,9 @@ class JournalStore {
 public:
   static constexpr int kKeepDays = 90;
   static constexpr int kKeepDrops = 10000;
+  // Drops kept whatever their age: a clock set wrong never empties the
+  // history.
+  static constexpr int kKeepNewest = 100;
   // How many drops a history lists.
   static constexpr int kListedDrops = 500;
 
@@ -53,8 +56,9 @@ public:
   bool saveStepUndo(qint64 dropId, qsizetype index, const StepEntry& step);
   // Ends the undo: keeps what became of each step and marks it finished.
   bool saveUndo(qint64 dropId, const QList<StepEntry>& steps);
-  // Removes drops older than kKeepDays and all but the newest keepDrops.
-  bool prune(qint64 nowMs, int keepDrops = kKeepDrops);
+  // Removes drops older than kKeepDays, except the newest keepNewest, and
+  // all but the newest keepDrops. Adding a drop prunes with kKeepNewest.
+  bool prune(qint64 nowMs, int keepDrops = kKeepDrops, int keepNewest = 0);
 
 private:
   bool checkIntegrity();

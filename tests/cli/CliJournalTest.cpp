@@ -153,6 +153,20 @@ TEST_F(CliJournal, AJournalThatCannotBeReadIsReportedAndADropSetsItAside) {
   EXPECT_EQ(history().size(), 2);
 }
 
+TEST_F(CliJournal, TheHistoryWritesControlCharactersInNamesAsJsonDoes) {
+  const QString name = u"a\nb\tc\u001b[2J\u009b\u007f.txt"_s;
+  work.write(name, "odd");
+  ASSERT_EQ(run({u"--zone"_s, u"1"_s, name}).status, 0);
+  const Ran listed = run({u"--history"_s});
+  EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
+  const QStringList lines = listed.out.split(u'\n');
+  ASSERT_EQ(lines.size(), 3) << listed.out.toStdString();
+  const QString escaped = u"a\\nb\\tc\\u001b[2J\\u009b\\u007f.txt"_s;
+  EXPECT_EQ(lines[1],
+            u"  Rename: %1 → %2"_s.arg(work.file(escaped), work.file(u"「秘」_"_s + escaped)));
+  EXPECT_EQ(history()[0][u"steps"_s][0][u"from"_s].toString(), work.file(name));
+}
+
 TEST_F(CliJournal, DropsOfProcessesWritingTheJournalAtOnceAreAllKept) {
   constexpr int kProcesses = 6;
   constexpr int kFilesEach = 40;

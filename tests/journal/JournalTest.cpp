@@ -103,6 +103,33 @@ TEST_F(JournalTest, OldAndSurplusDropsArePrunedWithTheirSteps) {
   EXPECT_EQ(store->stepsOf(ids.at(3))->size(), 1);
 }
 
+TEST_F(JournalTest, AClockSetFarAheadNeverEmptiesTheHistory) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 day = 24 * 60 * 60 * 1000;
+  const auto add = [](JournalStore& store, qint64 atMs) {
+    DropEntry drop;
+    drop.atMs = atMs;
+    drop.zone = 1;
+    drop.steps = {StepEntry{StepKind::Rename, u"/x/a"_s, u"/x/b"_s, {}, {}, {}, {}}};
+    EXPECT_TRUE(store.add(drop)) << store.error().toStdString();
+  };
+  {
+    JournalStore store;
+    ASSERT_TRUE(store.open(journalFile()));
+    for (int i = 0; i < JournalStore::kKeepNewest + 20; ++i)
+      add(store, now - 200 * day + i * day);
+  }
+  // A session whose clock runs years ahead prunes as it adds its first drop.
+  JournalStore jumped;
+  ASSERT_TRUE(jumped.open(journalFile()));
+  add(jumped, now + 3 * 365 * day);
+  const auto kept = jumped.latest(JournalStore::kKeepNewest + 100);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->size(), JournalStore::kKeepNewest);
+  EXPECT_EQ(kept->first().atMs, now + 3 * 365 * day);
+  EXPECT_EQ(kept->last().atMs, now - 200 * day + 21 * day);
+}
+
 TEST_F(JournalTest, AJournalOfTheFirstVersionIsKeptAndCountsUndoneStepsFromNowOn) {
   home.mkdir(u"state/tessaly"_s);
   {
