@@ -135,7 +135,8 @@ UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
       toNativePath(file_ + QStringLiteral(".undo-lock")).toStdString(), quint64(id), lockError);
   if (!lock.held()) {
     report.status = lockError ? UndoReport::Status::Unavailable : UndoReport::Status::BeingUndone;
-    report.detail = QString::fromLocal8Bit(lockError.message());
+    if (lockError)
+      report.detail = QString::fromLocal8Bit(lockError.message());
     return report;
   }
   switch (journal.claimUndo(id, QDateTime::currentMSecsSinceEpoch())) {

@@ -2,6 +2,7 @@
 #include "JournalFixture.h"
 #include "JournalTexts.h"
 #include "SqliteDatabase.h"
+#include "SqliteStatement.h"
 #include "StepsCodec.h"
 #include "TreeFingerprint.h"
 
@@ -229,6 +230,52 @@ TEST_F(JournalTest, ADamagedJournalIsSetAsideOnceAndANewOneBegun) {
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(journal->store()->latest(10)->size(), 3);
   }
+}
+
+TEST_F(JournalTest, AJournalOfTheSecondVersionKeepsItsDropsAndTheirUndoState) {
+  home.mkdir(u"state/tessaly"_s);
+  const QByteArray oneStep = StepsCodec::encode(
+      {StepEntry{StepKind::Rename, u"/x/a"_s, u"/x/b"_s, {}, {}, UndoOutcome::Undone, {}}});
+  {
+    SqliteDatabase second;
+    ASSERT_TRUE(second.open(journalFile()));
+    ASSERT_TRUE(second.exec(R"(
+CREATE TABLE drops(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  at_ms INTEGER NOT NULL,
+  zone INTEGER NOT NULL,
+  source INTEGER NOT NULL,
+  items INTEGER NOT NULL,
+  step_count INTEGER NOT NULL,
+  undone_at_ms INTEGER,
+  steps BLOB NOT NULL,
+  undone_steps INTEGER);
+PRAGMA user_version = 2;)"))
+        << second.error().toStdString();
+    SqliteStatement insert;
+    ASSERT_TRUE(insert.prepare(second, "INSERT INTO drops(at_ms, zone, source, items, step_count, "
+                                       "undone_at_ms, steps, undone_steps) "
+                                       "VALUES(unixepoch() * 1000, 1, 0, 1, 1, ?, ?, ?)"));
+    insert.bind(1, QDateTime::currentMSecsSinceEpoch());
+    insert.bind(2, oneStep);
+    insert.bind(3, std::int64_t(1));
+    ASSERT_TRUE(insert.run());
+  }
+  journal = openJournal(DropSource::Panel);
+  createRandom({u"a.bin"_s});
+  drop(1, {u"a.bin"_s});
+  JournalStore* store = journal->store();
+  ASSERT_TRUE(store) << journal->error().toStdString();
+  const auto drops = store->latest(10);
+  ASSERT_TRUE(drops && drops->size() == 2);
+  EXPECT_TRUE(drops->at(1).undone());
+  EXPECT_FALSE(drops->at(1).undoInterrupted);
+  EXPECT_EQ(drops->at(1).undoneSteps, 1);
+  EXPECT_EQ(store->stepsOf(1)->first().undo, UndoOutcome::Undone);
+  const UndoReport report = journal->undo();
+  EXPECT_EQ(report.status, UndoReport::Status::Done);
+  EXPECT_EQ(report.dropId, drops->at(0).id);
+  EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
 }
 
 TEST_F(JournalTest, AJournalThatCannotBeOpenedWarnsOnceAndDropsGoOn) {
