@@ -2,11 +2,16 @@
 #include "JournalTexts.h"
 #include "SlotLock.h"
 #include "SqliteDatabase.h"
+#include "UndoStep.h"
 
 #include <QFile>
 #include <QSet>
 
 #include <functional>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -267,6 +272,41 @@ TEST_F(UndoTest, AnInterruptedUndoIsShownSoAndTheNextUndoFinishesIt) {
   EXPECT_TRUE(kept->undone());
   EXPECT_EQ(kept->undoneSteps, 3);
   EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
+}
+
+TEST_F(UndoTest, AnUndoKilledHalfWayIsFinishedByTheNextOne) {
+  createRandom({u"a.bin"_s, u"b.bin"_s});
+  const Sums before = workSums();
+  drop(1, {u"a.bin"_s, u"b.bin"_s});
+  journal->flush();
+  const qint64 id = journal->store()->lastUndoable().value_or(0);
+  ASSERT_GT(id, 0);
+  // A process that holds the drop's undo lock, has begun its undo and kept
+  // the last step's outcome is killed.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::error_code error;
+    const platform::SlotLock lock = platform::SlotLock::tryTake(
+        (journalFile() + u".undo-lock"_s).toStdString(), quint64(id), error);
+    JournalStore store;
+    if (!lock.held() || !store.open(journalFile()) ||
+        store.claimUndo(id, QDateTime::currentMSecsSinceEpoch()) != JournalStore::Claim::Claimed)
+      ::_exit(1);
+    QList<StepEntry> steps = *store.stepsOf(id);
+    UndoStep::run(steps[1]);
+    if (!store.saveStepUndo(id, 1, steps[1]))
+      ::_exit(1);
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_TRUE(journal->store()->find(id)->undoInterrupted);
+
+  const UndoReport finished = journal->undo();
+  EXPECT_EQ(finished.dropId, id);
+  EXPECT_EQ(finished.status, UndoReport::Status::Done);
+  EXPECT_EQ(workSums(), before);
 }
 
 TEST_F(UndoTest, ReplacedContentIsListedAndLeftAlone) {
