@@ -102,8 +102,8 @@ int main(int argc, char* argv[]) {
                             [&store](TDropSettings& s) { return store.allowSave(s); });
   // Shown once the drop that met the journal's failure is over.
   DropJournal journal(JournalLocation::file(), DropSource::Panel,
-                      [&user, &settings](const QString& detail) {
-                        const QString text = JournalTexts::warning(detail, settings.LangNum);
+                      [&user, &settings](const JournalWarning& warning) {
+                        const QString text = JournalTexts::warning(warning, settings.LangNum);
                         QTimer::singleShot(0, qApp, [&user, text] { user.warningMessage(text); });
                       });
   QTranslator english;

@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
   QTemporaryDir state;
   bool failed = false;
   DropJournal journal(state.filePath(QStringLiteral("tessaly/journal.sqlite")), DropSource::Panel,
-                      [&failed](const QString& detail) {
-                        std::fprintf(stderr, "journal: %s\n", qPrintable(detail));
+                      [&failed](const JournalWarning& warning) {
+                        std::fprintf(stderr, "journal: %s\n", qPrintable(warning.detail));
                         failed = true;
                       });
   // Wall time and the CPU time of all threads, the journal's writer included,

@@ -22,7 +22,10 @@ struct DropEntry {
   std::optional<qint64> undoneAtMs;
   // How many steps the undo brought back; unknown when its outcome was not kept.
   std::optional<qint64> undoneSteps;
+  // An undo began and did not finish (a crash, a kill, a journal that could
+  // not keep a step's outcome); another undo finishes the steps not tried.
+  bool undoInterrupted = false;
   QList<StepEntry> steps; // in the order they were made; read on demand
 
-  bool undone() const { return undoneAtMs.has_value(); }
+  bool undone() const { return undoneAtMs.has_value() && !undoInterrupted; }
 };

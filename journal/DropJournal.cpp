@@ -1,8 +1,13 @@
 #include "DropJournal.h"
 
+#include "NativePath.h"
+#include "SlotLock.h"
 #include "UndoStep.h"
 
 #include <QDateTime>
+
+#include <algorithm>
+#include <utility>
 
 DropJournal::DropJournal(QString file, DropSource source, Warning warning)
     : file_(std::move(file))
@@ -12,14 +17,36 @@ DropJournal::DropJournal(QString file, DropSource source, Warning warning)
 
 DropJournal::~DropJournal() = default;
 
+std::unique_ptr<JournalStore> DropJournal::openForWriting() {
+  auto store = std::make_unique<JournalStore>();
+  if (store->open(file_))
+    return store;
+  QString why = store->error();
+  if (store->damaged()) {
+    store.reset(); // its connection is closed before the file moves
+    QString failure;
+    const QString kept =
+        JournalStore::setAside(file_, QDateTime::currentMSecsSinceEpoch(), failure);
+    if (!kept.isEmpty()) {
+      setAside_ = kept;
+      store = std::make_unique<JournalStore>();
+      if (store->open(file_))
+        return store;
+      why = store->error();
+    } else {
+      why += QStringLiteral(" (%1)").arg(failure);
+    }
+  }
+  openFailure_ = QStringLiteral("%1: %2").arg(file_, why);
+  return nullptr;
+}
+
 JournalWriter* DropJournal::writer() {
   if (writer_)
     return writer_.get();
-  auto store = std::make_unique<JournalStore>();
-  if (!store->open(file_)) {
-    openFailure_ = QStringLiteral("%1: %2").arg(file_, store->error());
+  std::unique_ptr<JournalStore> store = openForWriting();
+  if (!store)
     return nullptr;
-  }
   openFailure_.clear();
   writer_ = std::make_unique<JournalWriter>(std::move(store), [this] {
     QMetaObject::invokeMethod(
@@ -29,6 +56,8 @@ JournalWriter* DropJournal::writer() {
 }
 
 void DropJournal::dropEnded() {
+  if (!setAside_.isEmpty() && warning_)
+    warning_({JournalWarning::Kind::SetAside, std::exchange(setAside_, QString())});
   if (!openFailure_.isEmpty())
     warnOnce(openFailure_);
   warnOfFailures();
@@ -47,7 +76,7 @@ void DropJournal::warnOnce(const QString& detail) {
     return;
   warned_ = true;
   if (warning_)
-    warning_(detail);
+    warning_({JournalWarning::Kind::CannotWrite, detail});
 }
 
 void DropJournal::flush() {
@@ -99,6 +128,17 @@ UndoReport DropJournal::undo(std::optional<qint64> id) {
 UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
   UndoReport report;
   report.dropId = id;
+  // Held while the steps run: an undo of the same drop elsewhere waits for
+  // it, and one that died let it go, leaving the drop to be finished.
+  std::error_code lockError;
+  const platform::SlotLock lock = platform::SlotLock::tryTake(
+      toNativePath(file_ + QStringLiteral(".undo-lock")).toStdString(), quint64(id), lockError);
+  if (!lock.held()) {
+    report.status = lockError ? UndoReport::Status::Unavailable : UndoReport::Status::BeingUndone;
+    if (lockError)
+      report.detail = QString::fromLocal8Bit(lockError.message());
+    return report;
+  }
   switch (journal.claimUndo(id, QDateTime::currentMSecsSinceEpoch())) {
   case JournalStore::Claim::Claimed:
     break;
@@ -122,19 +162,35 @@ UndoReport DropJournal::undoDrop(JournalStore& journal, qint64 id) {
     report.detail = journal.error();
     return report;
   }
-  qsizetype undone = 0;
-  // Last step first: a later step may stand on what an earlier one left.
-  for (qsizetype i = steps->size() - 1; i >= 0; --i) {
-    StepEntry& step = (*steps)[i];
-    UndoStep::run(step);
-    if (step.undo == UndoOutcome::Undone)
-      ++undone;
-  }
+  report.outcomesKept = runSteps(journal, id, *steps) && journal.saveUndo(id, *steps);
+  const auto undone = std::count_if(steps->cbegin(), steps->cend(), [](const StepEntry& step) {
+    return step.undo == UndoOutcome::Undone;
+  });
+  const bool allTried = std::none_of(steps->cbegin(), steps->cend(), [](const StepEntry& step) {
+    return step.undo == UndoOutcome::NotTried;
+  });
   report.status = steps->isEmpty()          ? UndoReport::Status::NothingToUndo
+                  : !allTried               ? UndoReport::Status::Interrupted
                   : undone == steps->size() ? UndoReport::Status::Done
                   : undone > 0              ? UndoReport::Status::Partly
                                             : UndoReport::Status::Refused;
-  report.outcomesKept = journal.saveUndo(id, *steps);
+  if (!report.outcomesKept)
+    report.detail = journal.error();
   report.steps = std::move(*steps);
   return report;
+}
+
+bool DropJournal::runSteps(JournalStore& journal, qint64 id, QList<StepEntry>& steps) {
+  // Last step first: a later step may stand on what an earlier one left.
+  for (qsizetype i = steps.size() - 1; i >= 0; --i) {
+    StepEntry& step = steps[i];
+    if (step.undo != UndoOutcome::NotTried)
+      continue; // tried by an undo that was interrupted
+    UndoStep::run(step);
+    // A step whose outcome cannot be kept ends the undo: the drop stays
+    // interrupted, and the steps not tried are left for the next undo.
+    if (!journal.saveStepUndo(id, i, step))
+      return false;
+  }
+  return true;
 }

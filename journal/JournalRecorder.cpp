@@ -37,11 +37,11 @@ void JournalRecorder::add(StepKind kind, const QString& source, const QString& r
   step.kind = kind;
   step.source = source;
   step.result = result;
-  if (describedWhenMade(kind)) {
-    platform::identityOf(toNativePath(result).constData(), step.identity);
-    if (kind == StepKind::FolderBackup)
-      step.fingerprint = TreeFingerprint::of(result);
-  }
+  // Now, before a later step of the same drop (a folder renamed after a file
+  // in it) moves the result away from this path.
+  platform::identityOf(toNativePath(result).constData(), step.identity);
+  if (kind == StepKind::FolderBackup)
+    step.fingerprint = TreeFingerprint::of(result);
   open_.back().writer->step(open_.back().token, std::move(step));
 }
 

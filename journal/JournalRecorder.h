@@ -9,11 +9,9 @@
 class JournalWriter;
 
 // Hands the steps of each drop to the journal's writer as they are
-// reported. A result the drop made itself (a copy, a folder backup) is
-// described here and now, before anyone else could touch it: its identity,
-// and for a folder backup the fingerprint of its tree. A renamed item is the
-// user's own; the writer takes its identity moments later, off the drop's
-// path. Steps reported outside a drop are not kept.
+// reported. Each result is described here and now, before anyone else
+// could touch it: its identity, and for a folder backup the fingerprint of
+// its tree. Steps reported outside a drop are not kept.
 class JournalRecorder : public DropRecorder {
 public:
   // The writer for a drop that starts; null while the journal cannot be

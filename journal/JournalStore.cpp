@@ -1,5 +1,6 @@
 #include "JournalStore.h"
 
+#include "NativePath.h"
 #include "StepsCodec.h"
 
 #include <QDateTime>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
 // Pruning runs with the first drop a connection adds and after this many more.
 constexpr int kPruneEvery = 100;
@@ -25,14 +26,26 @@ CREATE TABLE IF NOT EXISTS drops(
   step_count INTEGER NOT NULL,
   undone_at_ms INTEGER,
   steps BLOB NOT NULL,
-  undone_steps INTEGER);
+  undone_steps INTEGER,
+  undo_open INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS undo_steps(
+  drop_id INTEGER NOT NULL,
+  step INTEGER NOT NULL,
+  outcome INTEGER NOT NULL,
+  detail BLOB NOT NULL,
+  PRIMARY KEY(drop_id, step)) WITHOUT ROWID;
 )";
 
 // The first journals did not count the steps an undo brought back.
 constexpr const char* kAddUndoneSteps = "ALTER TABLE drops ADD COLUMN undone_steps INTEGER";
+// Nor did they keep an undo's steps as they ran: undo_open marks an undo
+// begun and not finished, undo_steps holds its outcomes so far.
+constexpr const char* kAddUndoOpen =
+    "ALTER TABLE drops ADD COLUMN undo_open INTEGER NOT NULL DEFAULT 0";
 
 constexpr const char* kDropColumns =
-    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms, undone_steps FROM drops ";
+    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms, undone_steps, undo_open "
+    "FROM drops ";
 
 // The folder of the journal holds the names of the user's files: only the
 // user may look into it.
@@ -60,7 +73,45 @@ bool JournalStore::open(const QString& file) {
   // drop lost in a power failure costs only its record.
   if (!db_.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
     return false;
-  return createTables() && prepareStatements();
+  return checkIntegrity() && createTables() && prepareStatements();
+}
+
+bool JournalStore::checkIntegrity() {
+  SqliteStatement check;
+  if (!check.prepare(db_, "PRAGMA quick_check(1)") || check.step() != SqliteStatement::Step::Row)
+    return db_.fail();
+  const QByteArray answer = check.blob(0);
+  if (answer == "ok")
+    return true;
+  db_.setDamaged(QStringLiteral("the journal is damaged: %1").arg(QString::fromUtf8(answer)));
+  return false;
+}
+
+QString JournalStore::setAside(const QString& file, qint64 nowMs, QString& error) {
+  const QString stamp =
+      QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  for (int attempt = 1; attempt < 100; ++attempt) {
+    QString kept = QStringLiteral("%1.damaged-%2").arg(file, stamp);
+    if (attempt > 1)
+      kept += QStringLiteral("-%1").arg(attempt);
+    const platform::Result moved =
+        platform::renameNoReplace(toNativePath(file).constData(), toNativePath(kept).constData());
+    if (moved.error == std::errc::file_exists)
+      continue;
+    if (!moved) {
+      error = QString::fromLocal8Bit(moved.error.message());
+      return QString();
+    }
+    // The write-ahead log belongs to the damaged file: a new journal must
+    // never read it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+      platform::renameNoReplace(toNativePath(file + QLatin1String(suffix)).constData(),
+                                toNativePath(kept + QLatin1String(suffix)).constData());
+    }
+    return kept;
+  }
+  error = QString::fromLocal8Bit(std::make_error_code(std::errc::file_exists).message());
+  return QString();
 }
 
 bool JournalStore::createTables() {
@@ -78,6 +129,8 @@ bool JournalStore::createTables() {
       return false;
     }
     if (found == 1 && !db_.exec(kAddUndoneSteps))
+      return false;
+    if ((found == 1 || found == 2) && !db_.exec(kAddUndoOpen))
       return false;
     const QByteArray setVersion = "PRAGMA user_version = " + QByteArray::number(kSchemaVersion);
     return db_.exec(kCreateTables) && db_.exec(setVersion.constData());
@@ -124,8 +177,9 @@ bool JournalStore::add(DropEntry& drop) {
     return false;
   drop.id = id;
   drop.stepCount = drop.steps.size();
+  // The drop's time is the clock's word for now, right or wrong.
   if (addedSincePrune_ < 0 || ++addedSincePrune_ >= kPruneEvery)
-    return prune(QDateTime::currentMSecsSinceEpoch());
+    return prune(drop.atMs, kKeepDrops, kKeepNewest);
   return true;
 }
 
@@ -141,6 +195,7 @@ DropEntry JournalStore::dropAt(const SqliteStatement& row) const {
     drop.undoneAtMs = row.integer(6);
   if (!row.isNull(7))
     drop.undoneSteps = row.integer(7);
+  drop.undoInterrupted = row.integer(8) != 0;
   return drop;
 }
 
@@ -185,15 +240,36 @@ std::optional<QList<StepEntry>> JournalStore::stepsOf(qint64 dropId) {
     return std::nullopt;
   }
   std::optional<QList<StepEntry>> steps = StepsCodec::decode(query.blob(0));
-  if (!steps)
+  if (!steps) {
     db_.setError(QStringLiteral("the steps of drop %1 cannot be read").arg(dropId));
+    return steps;
+  }
+  if (!addStepsUndone(dropId, *steps))
+    return std::nullopt;
   return steps;
+}
+
+bool JournalStore::addStepsUndone(qint64 dropId, QList<StepEntry>& steps) {
+  SqliteStatement query;
+  if (!query.prepare(db_, "SELECT step, outcome, detail FROM undo_steps WHERE drop_id = ?"))
+    return false;
+  query.bind(1, dropId);
+  SqliteStatement::Step row;
+  while ((row = query.step()) == SqliteStatement::Step::Row) {
+    const qint64 index = query.integer(0);
+    const qint64 outcome = query.integer(1);
+    if (index < 0 || index >= steps.size() || outcome <= 0 || outcome > qint64(UndoOutcome::Failed))
+      continue;
+    steps[index].undo = UndoOutcome(outcome);
+    steps[index].undoDetail = QString::fromUtf8(query.blob(2));
+  }
+  return row == SqliteStatement::Step::Done || db_.fail();
 }
 
 std::optional<qint64> JournalStore::lastUndoable() {
   SqliteStatement query;
-  if (!query.prepare(db_, "SELECT id FROM drops WHERE undone_at_ms IS NULL AND step_count > 0 "
-                          "ORDER BY id DESC LIMIT 1"))
+  if (!query.prepare(db_, "SELECT id FROM drops WHERE (undone_at_ms IS NULL OR undo_open = 1) "
+                          "AND step_count > 0 ORDER BY id DESC LIMIT 1"))
     return std::nullopt;
   switch (query.step()) {
   case SqliteStatement::Step::Row:
@@ -209,8 +285,8 @@ std::optional<qint64> JournalStore::lastUndoable() {
 
 JournalStore::Claim JournalStore::claimUndo(qint64 dropId, qint64 atMs) {
   SqliteStatement update;
-  if (!update.prepare(db_,
-                      "UPDATE drops SET undone_at_ms = ? WHERE id = ? AND undone_at_ms IS NULL"))
+  if (!update.prepare(db_, "UPDATE drops SET undone_at_ms = ?, undo_open = 1 WHERE id = ? AND "
+                           "(undone_at_ms IS NULL OR undo_open = 1)"))
     return Claim::Failed;
   update.bind(1, atMs);
   update.bind(2, dropId);
@@ -221,26 +297,55 @@ JournalStore::Claim JournalStore::claimUndo(qint64 dropId, qint64 atMs) {
   return find(dropId) ? Claim::AlreadyUndone : Claim::Missing;
 }
 
-bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
-  SqliteStatement update;
-  if (!update.prepare(db_, "UPDATE drops SET steps = ?, undone_steps = ? WHERE id = ?"))
-    return false;
-  const auto undone = std::count_if(steps.cbegin(), steps.cend(), [](const StepEntry& step) {
-    return step.undo == UndoOutcome::Undone;
-  });
-  update.bind(1, StepsCodec::encode(steps));
-  update.bind(2, std::int64_t(undone));
-  update.bind(3, dropId);
-  return run(update);
+bool JournalStore::saveStepUndo(qint64 dropId, qsizetype index, const StepEntry& step) {
+  // A step another undo of the same drop recorded first keeps its outcome,
+  // unless this one brought the item back.
+  SqliteStatement insert;
+  if (!insert.prepare(db_, "INSERT INTO undo_steps(drop_id, step, outcome, detail) "
+                           "VALUES(?,?,?,?) ON CONFLICT(drop_id, step) DO UPDATE SET "
+                           "outcome = excluded.outcome, detail = excluded.detail "
+                           "WHERE excluded.outcome = 1"))
+    return db_.fail();
+  insert.bind(1, dropId);
+  insert.bind(2, std::int64_t(index));
+  insert.bind(3, std::int64_t(step.undo));
+  insert.bind(4, step.undoDetail.toUtf8());
+  return run(insert);
 }
 
-bool JournalStore::prune(qint64 nowMs, int keepDrops) {
+bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
+  return inTransaction([&] {
+    SqliteStatement update;
+    if (!update.prepare(db_, "UPDATE drops SET steps = ?, undone_steps = ?, undo_open = 0 "
+                             "WHERE id = ?"))
+      return db_.fail();
+    const auto undone = std::count_if(steps.cbegin(), steps.cend(), [](const StepEntry& step) {
+      return step.undo == UndoOutcome::Undone;
+    });
+    update.bind(1, StepsCodec::encode(steps));
+    update.bind(2, std::int64_t(undone));
+    update.bind(3, dropId);
+    SqliteStatement kept;
+    if (!run(update) || !kept.prepare(db_, "DELETE FROM undo_steps WHERE drop_id = ?"))
+      return db_.fail();
+    kept.bind(1, dropId);
+    return run(kept);
+  });
+}
+
+bool JournalStore::prune(qint64 nowMs, int keepDrops, int keepNewest) {
   addedSincePrune_ = 0;
   SqliteStatement drops;
-  if (!drops.prepare(db_, "DELETE FROM drops WHERE at_ms < ?1 OR id <= "
+  if (!drops.prepare(db_, "DELETE FROM drops WHERE (at_ms < ?1 AND id <= coalesce("
+                          "(SELECT id FROM drops ORDER BY id DESC LIMIT 1 OFFSET ?3), 0)) "
+                          "OR id <= "
                           "(SELECT id FROM drops ORDER BY id DESC LIMIT 1 OFFSET ?2)"))
-    return false;
+    return db_.fail();
   drops.bind(1, nowMs - kKeepDays * kDayMs);
   drops.bind(2, std::int64_t(keepDrops));
-  return run(drops);
+  drops.bind(3, std::int64_t(keepNewest));
+  SqliteStatement steps;
+  return run(drops) &&
+         steps.prepare(db_, "DELETE FROM undo_steps WHERE drop_id NOT IN (SELECT id FROM drops)") &&
+         run(steps);
 }

@@ -34,6 +34,13 @@ constexpr BilingualText kPartly{u"ドロップ #%1 を元に戻しました。�
                                 u"Drop #%1 undone, except for these steps:"};
 constexpr BilingualText kRefused{u"ドロップ #%1 を元に戻せませんでした:",
                                  u"Drop #%1 could not be undone:"};
+constexpr BilingualText kInterrupted{
+    u"ドロップ #%1 を元に戻す途中で、結果を履歴に記録できなくなりました。"
+    u"もう一度元に戻すと、残りの操作を続けます:\r\n%2",
+    u"Undoing drop #%1 stopped: the history could not keep what became of a step. Undo it "
+    u"again to finish the remaining steps:\r\n%2"};
+constexpr BilingualText kBeingUndone{u"ドロップ #%1 は別の場所で元に戻している最中です",
+                                     u"Drop #%1 is being undone elsewhere."};
 constexpr BilingualText kMore{u"ほか %1 件", u"and %1 more"};
 constexpr BilingualText kNothing{u"元に戻せるドロップはありません", u"There is no drop to undo."};
 constexpr BilingualText kAlready{u"ドロップ #%1 はすでに元に戻されています",
@@ -57,6 +64,8 @@ constexpr BilingualText kItems{u"%1 件", u"%1 items"};
 constexpr BilingualText kUndoneAt{u"%1 に元に戻しました", u"undone %1"};
 constexpr BilingualText kPartlyUndoneAt{u"%1 に一部を元に戻しました（%2/%3 件）",
                                         u"partly undone %1 (%2 of %3 steps)"};
+constexpr BilingualText kInterruptedAt{u"%1 に元に戻す処理が中断されました",
+                                       u"undo interrupted %1"};
 constexpr BilingualText kRefusedAt{u"%1 に元に戻せませんでした", u"could not be undone %1"};
 constexpr BilingualText kInParentheses{u"（%1）", u"(%1)"};
 constexpr BilingualText kInFolder{u"（フォルダー: %1）", u"(in %1)"};
@@ -64,6 +73,10 @@ constexpr BilingualText kInFolder{u"（フォルダー: %1）", u"(in %1)"};
 constexpr BilingualText kWarning{
     u"ドロップの履歴を記録できません。ファイルの処理は続けます。\r\n%1",
     u"Drops cannot be recorded in the history; files are still handled.\r\n%1"};
+
+constexpr BilingualText kSetAside{
+    u"ドロップの履歴が壊れていたため、%1 として残し、新しい履歴を始めました",
+    u"The history of drops was damaged: it was kept as %1, and a new history was begun."};
 
 // Steps named in one message at most; the rest are counted.
 constexpr int kListedSteps = 10;
@@ -150,6 +163,8 @@ QString undoState(const DropEntry& drop, int langNum) {
   if (!drop.undoneAtMs)
     return QString();
   const QString at = time(*drop.undoneAtMs);
+  if (drop.undoInterrupted)
+    return kInterruptedAt.in(langNum).arg(at);
   // A journal that could not keep the outcome knows only that the undo ran.
   const qint64 undone = drop.undoneSteps.value_or(drop.stepCount);
   if (undone >= drop.stepCount)
@@ -190,6 +205,8 @@ QString report(const UndoReport& r, int langNum) {
   case UndoReport::Status::Refused:
     text = kRefused.in(langNum).arg(r.dropId) + QStringLiteral("\r\n") + failedSteps(r, langNum);
     break;
+  case UndoReport::Status::Interrupted:
+    return kInterrupted.in(langNum).arg(r.dropId).arg(r.detail);
   case UndoReport::Status::NothingToUndo:
     text = kNothing.in(langNum);
     break;
@@ -203,6 +220,8 @@ QString report(const UndoReport& r, int langNum) {
     return unavailable(r.detail, langNum);
   case UndoReport::Status::Busy:
     return kBusy.in(langNum);
+  case UndoReport::Status::BeingUndone:
+    return kBeingUndone.in(langNum).arg(r.dropId);
   }
   if (!r.outcomesKept)
     text += QStringLiteral("\r\n") + kNotKept.in(langNum);
@@ -215,6 +234,12 @@ QString unavailable(const QString& detail, int langNum) {
 
 QString warning(const QString& detail, int langNum) {
   return kWarning.in(langNum).arg(detail);
+}
+
+QString warning(const JournalWarning& w, int langNum) {
+  if (w.kind == JournalWarning::Kind::SetAside)
+    return kSetAside.in(langNum).arg(w.detail);
+  return warning(w.detail, langNum);
 }
 
 } // namespace JournalTexts

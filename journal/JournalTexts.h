@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DropEntry.h"
+#include "DropJournal.h"
 #include "UndoReport.h"
 
 #include <QString>
@@ -31,5 +32,8 @@ QString report(const UndoReport& report, int langNum);
 QString unavailable(const QString& detail, int langNum);
 // The one warning of a session whose journal cannot be written.
 QString warning(const QString& detail, int langNum);
+// What the user is told of the journal: the warning above, or that a
+// damaged journal was set aside and a new one begun.
+QString warning(const JournalWarning& warning, int langNum);
 
 } // namespace JournalTexts

@@ -1,6 +1,5 @@
 #include "JournalWriter.h"
 
-#include "NativePath.h"
 #include "ThreadPriority.h"
 
 #include <chrono>
@@ -102,8 +101,6 @@ void JournalWriter::process(Item& item) {
     const auto drop = open_.find(item.token);
     if (drop == open_.end())
       return;
-    if (!describedWhenMade(item.step.kind))
-      platform::identityOf(toNativePath(item.step.result).constData(), item.step.identity);
     drop->second.steps.append(std::move(item.step));
     return;
   }

@@ -14,9 +14,8 @@
 #include <thread>
 
 // Writes the journal on a thread of its own, so that a drop never waits for
-// it. The steps of a drop stream in while the drop runs; the writer takes
-// the identity of each result that still needs one (within moments of its
-// step) and stores each drop in one transaction once it has ended.
+// it. The steps of a drop stream in while the drop runs; the writer stores
+// each drop in one transaction once it has ended.
 class JournalWriter {
 public:
   // Runs on the writer's thread when a write fails.
@@ -30,7 +29,6 @@ public:
 
   // Drops are told apart by a token, since one may start inside another.
   void started(quint64 token, const DropEntry& drop);
-  // A step not described when made gets its identity here.
   void step(quint64 token, StepEntry step);
   void ended(quint64 token);
 

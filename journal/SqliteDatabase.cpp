@@ -40,6 +40,8 @@ bool SqliteDatabase::exec(const char* sql) {
 
 bool SqliteDatabase::fail() {
   error_ = QString::fromUtf8(sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_) & 0xff;
+  damaged_ = damaged_ || code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
   return false;
 }
 

@@ -24,10 +24,17 @@ public:
   int changes() const;
   // Keeps the reason of a failure of this connection's last call.
   bool fail();
+  // The file is not a database, or is damaged: no retry will read it.
+  bool damaged() const { return damaged_; }
+  void setDamaged(const QString& error) {
+    error_ = error;
+    damaged_ = true;
+  }
 
   sqlite3* handle() const { return db_; }
 
 private:
   sqlite3* db_ = nullptr;
   QString error_;
+  bool damaged_ = false;
 };

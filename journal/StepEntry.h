@@ -14,13 +14,6 @@ enum class StepKind {
   FolderBackup = 4,  // result made as a new folder holding a copy of source's tree
 };
 
-// A result the drop made itself is described the moment it is made, before
-// anyone else could touch it; an item renamed or replaced stays the user's
-// own and is described moments later, off the drop's path.
-inline bool describedWhenMade(StepKind kind) {
-  return kind == StepKind::Copy || kind == StepKind::FolderBackup;
-}
-
 // What became of a step when its drop was undone.
 enum class UndoOutcome {
   NotTried = 0,

@@ -84,6 +84,11 @@ struct Identity {
   bool operator==(const Identity&) const = default;
 };
 Result identityOf(PathRef path, Identity& identity);
+// Whether an entry described now is the one described then: the same kind,
+// device and inode and, for everything but a folder, the same size and
+// modification time. A folder's own times follow its content, and a folder
+// changed inside is still the same folder.
+bool sameItem(const Identity& now, const Identity& then);
 
 // --- changing names and content ---------------------------------------------
 // A source that is a symbolic link is copied as a link with the same link

@@ -18,17 +18,42 @@ QString consoleText(QString text) {
 
 std::unique_ptr<DropJournal> openJournal(QTextStream& err, int langNum) {
   return std::make_unique<DropJournal>(
-      JournalLocation::file(), DropSource::CommandLine, [&err, langNum](const QString& detail) {
-        err << "tessaly-cli: " << consoleText(JournalTexts::warning(detail, langNum)) << '\n';
+      JournalLocation::file(), DropSource::CommandLine,
+      [&err, langNum](const JournalWarning& warning) {
+        err << "tessaly-cli: " << consoleText(JournalTexts::warning(warning, langNum)) << '\n';
         err.flush();
       });
+}
+
+// Control characters of a name written as JSON writes them: a name can
+// neither break a line of the history nor command the terminal.
+QString printable(const QString& name) {
+  QString out;
+  out.reserve(name.size());
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    if (u == u'\n')
+      out += QLatin1String("\\n");
+    else if (u == u'\r')
+      out += QLatin1String("\\r");
+    else if (u == u'\t')
+      out += QLatin1String("\\t");
+    else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
+      out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
 }
 
 void writeText(const DropEntry& drop, const QList<StepEntry>& steps, int langNum,
                QTextStream& out) {
   out << JournalTexts::dropLine(drop, langNum) << '\n';
-  for (const StepEntry& step : steps)
+  for (StepEntry step : steps) {
+    step.source = printable(step.source);
+    step.result = printable(step.result);
     out << "  " << JournalTexts::stepLine(step, langNum) << '\n';
+  }
 }
 
 } // namespace
@@ -61,9 +86,14 @@ int history(const CliOptions& options, int langNum, QTextStream& out, QTextStrea
   if (options.json)
     out << "[";
   bool first = true;
+  QString unreadable;
   for (const DropEntry& drop : *drops) {
-    // A drop whose steps cannot be read is still listed, without them.
-    const QList<StepEntry> steps = store->stepsOf(drop.id).value_or(QList<StepEntry>());
+    // A drop whose steps cannot be read is still listed, without them; the
+    // history then ends with the reason and an exit status of 1.
+    const std::optional<QList<StepEntry>> read = store->stepsOf(drop.id);
+    if (!read && unreadable.isEmpty())
+      unreadable = store->error();
+    const QList<StepEntry> steps = read.value_or(QList<StepEntry>());
     if (options.json) {
       out << (first ? "\n" : ",\n")
           << QJsonDocument(HistoryJson::drop(drop, steps)).toJson(QJsonDocument::Compact);
@@ -74,7 +104,10 @@ int history(const CliOptions& options, int langNum, QTextStream& out, QTextStrea
   }
   if (options.json)
     out << (first ? "]\n" : "\n]\n");
-  return 0;
+  if (unreadable.isEmpty())
+    return 0;
+  err << consoleText(JournalTexts::unavailable(unreadable, langNum)) << '\n';
+  return 1;
 }
 
 } // namespace CliJournal

@@ -57,6 +57,19 @@ QJsonValue undoOf(const StepEntry& step) {
   return undo;
 }
 
+// How far the drop's undo went; null while none was tried.
+QJsonValue undoStateOf(const DropEntry& drop) {
+  if (!drop.undoneAtMs)
+    return QJsonValue::Null;
+  if (drop.undoInterrupted)
+    return QStringLiteral("interrupted");
+  // A journal that could not keep the outcome knows only that the undo ran.
+  const qint64 undone = drop.undoneSteps.value_or(drop.stepCount);
+  return undone >= drop.stepCount ? QStringLiteral("undone")
+         : undone == 0            ? QStringLiteral("not_undone")
+                                  : QStringLiteral("partly_undone");
+}
+
 QJsonObject stepOf(const StepEntry& step) {
   return {{QStringLiteral("kind"), kindName(step.kind)},
           {QStringLiteral("from"), step.source},
@@ -79,6 +92,7 @@ QJsonObject drop(const DropEntry& drop, const QList<StepEntry>& steps) {
           {QStringLiteral("items"), drop.items},
           {QStringLiteral("undone"),
            drop.undoneAtMs ? QJsonValue(isoTime(*drop.undoneAtMs)) : QJsonValue::Null},
+          {QStringLiteral("undo_state"), undoStateOf(drop)},
           {QStringLiteral("steps"), stepList}};
 }
 

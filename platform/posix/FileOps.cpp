@@ -19,6 +19,10 @@ using namespace posix;
 
 namespace {
 
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 std::chrono::system_clock::time_point toTimePoint(const statx_timestamp& ts) {
   using namespace std::chrono;
   return system_clock::time_point(
@@ -83,6 +87,13 @@ Result identityOf(PathRef path, Identity& identity) {
   return {};
 }
 
+bool sameItem(const Identity& now, const Identity& then) {
+  if (now.kind != then.kind || now.device != then.device || now.inode != then.inode)
+    return false;
+  return then.kind == EntryKind::Folder ||
+         (now.size == then.size && now.modifiedNs == then.modifiedNs);
+}
+
 // --- changing names and content -----------------------------------------------
 
 Result renameNoReplace(PathRef from, PathRef to) {
@@ -117,6 +128,25 @@ Result renameByLinkOrClaim(PathRef from, PathRef to) {
   }
   if (sys::link(from.c_str(), to.c_str()) != 0)
     return lastError();
+  // Another file may have taken the old name since the look: only the file
+  // looked at is renamed, and the other one is never unlinked.
+  struct stat linked {};
+  const bool looked = sys::lstat(to.c_str(), &linked) == 0;
+  if (!looked || !sameFile(linked, st)) {
+    const Result r = looked ? Result::fromErrno(ESTALE) : lastError();
+    sys::unlink(to.c_str());
+    return r;
+  }
+  struct stat still {};
+  if (sys::lstat(from.c_str(), &still) != 0) {
+    if (errno == ENOENT)
+      return {};
+    const Result r = lastError();
+    sys::unlink(to.c_str());
+    return r;
+  }
+  if (!sameFile(still, st))
+    return {};
   if (sys::unlink(from.c_str()) != 0) {
     const Result r = lastError();
     sys::unlink(to.c_str());

@@ -358,6 +358,7 @@ TEST_F(CliRun, DropsAreKeptInTheHistoryAndUndoneNewestFirst) {
   EXPECT_EQ(backup[QStringLiteral("items")].toInt(), 1);
   EXPECT_TRUE(QDateTime::fromString(backup[QStringLiteral("undone")].toString(), Qt::ISODateWithMs)
                   .isValid());
+  EXPECT_EQ(backup[QStringLiteral("undo_state")].toString(), QStringLiteral("undone"));
   const QJsonObject step = backup[QStringLiteral("steps")].toArray().at(0).toObject();
   EXPECT_EQ(step[QStringLiteral("kind")].toString(), QStringLiteral("copy"));
   EXPECT_EQ(step[QStringLiteral("from")].toString(), renamed);

@@ -56,7 +56,7 @@ protected:
 
   std::unique_ptr<DropJournal> journalAt(const QString& file) {
     return std::make_unique<DropJournal>(file, DropSource::Panel,
-                                         [this](const QString& detail) { warnings << detail; });
+                                         [this](const JournalWarning& w) { warnings << w.detail; });
   }
 
   std::unique_ptr<TFrmDrpMain> start() {

@@ -2,6 +2,7 @@
 
 #include "IniStore.h"
 #include "ListFiles.h"
+#include "TrashScenarios.h"
 #include "UserFiles.h"
 #include "WorkFolder.h"
 #include "ZoneDrop.h"
@@ -321,6 +322,8 @@ std::vector<Scenario> sweepScenarios() {
   scenarios.push_back(settingsSave("list save", [](TDropSettings& s) {
     return ListFiles::write(s, ListFiles::List::Header, s.LangNum);
   }));
+  for (Scenario& trashing : trashScenarios())
+    scenarios.push_back(std::move(trashing));
   return scenarios;
 }
 

@@ -34,7 +34,7 @@ protected:
 
   std::unique_ptr<DropJournal> openJournal(DropSource source) {
     return std::make_unique<DropJournal>(journalFile(), source,
-                                         [this](const QString& detail) { warnings << detail; });
+                                         [this](const JournalWarning& w) { warnings << w.detail; });
   }
 
   void drop(int zone, const QStringList& names) { dropRecorded(journal->recorder(), zone, names); }

@@ -2,6 +2,7 @@
 #include "JournalFixture.h"
 #include "JournalTexts.h"
 #include "SqliteDatabase.h"
+#include "SqliteStatement.h"
 #include "StepsCodec.h"
 #include "TreeFingerprint.h"
 
@@ -103,6 +104,33 @@ TEST_F(JournalTest, OldAndSurplusDropsArePrunedWithTheirSteps) {
   EXPECT_EQ(store->stepsOf(ids.at(3))->size(), 1);
 }
 
+TEST_F(JournalTest, AClockSetFarAheadNeverEmptiesTheHistory) {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 day = 24 * 60 * 60 * 1000;
+  const auto add = [](JournalStore& store, qint64 atMs) {
+    DropEntry drop;
+    drop.atMs = atMs;
+    drop.zone = 1;
+    drop.steps = {StepEntry{StepKind::Rename, u"/x/a"_s, u"/x/b"_s, {}, {}, {}, {}}};
+    EXPECT_TRUE(store.add(drop)) << store.error().toStdString();
+  };
+  {
+    JournalStore store;
+    ASSERT_TRUE(store.open(journalFile()));
+    for (int i = 0; i < JournalStore::kKeepNewest + 20; ++i)
+      add(store, now - 200 * day + i * day);
+  }
+  // A session whose clock runs years ahead prunes as it adds its first drop.
+  JournalStore jumped;
+  ASSERT_TRUE(jumped.open(journalFile()));
+  add(jumped, now + 3 * 365 * day);
+  const auto kept = jumped.latest(JournalStore::kKeepNewest + 100);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->size(), JournalStore::kKeepNewest);
+  EXPECT_EQ(kept->first().atMs, now + 3 * 365 * day);
+  EXPECT_EQ(kept->last().atMs, now - 200 * day + 21 * day);
+}
+
 TEST_F(JournalTest, AJournalOfTheFirstVersionIsKeptAndCountsUndoneStepsFromNowOn) {
   home.mkdir(u"state/tessaly"_s);
   {
@@ -143,12 +171,119 @@ PRAGMA user_version = 1;)"))
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
+TEST_F(JournalTest, ADamagedJournalIsSetAsideOnceAndANewOneBegun) {
+  struct Row {
+    const char* label;
+    std::function<void(QByteArray&)> damage; // of a journal holding drops
+  };
+  const Row rows[] = {
+      {"not a database", [](QByteArray& bytes) { bytes = "these are not the drops you kept\n"; }},
+      {"a page overwritten",
+       [](QByteArray& bytes) {
+         for (qsizetype at = 4096 + 16; at < bytes.size() && at < 4096 * 3; at += 7)
+           bytes[at] = char(0xA5);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    clearFolders();
+    QDir(home.file(u"state"_s)).removeRecursively();
+    QList<JournalWarning> told;
+    const auto open = [&] {
+      return std::make_unique<DropJournal>(journalFile(), DropSource::Panel,
+                                           [&told](const JournalWarning& w) { told << w; });
+    };
+    journal = open();
+    for (int i = 0; i < 40; ++i) {
+      createRandom({u"f%1.bin"_s.arg(i)});
+      drop(1, {u"f%1.bin"_s.arg(i)});
+    }
+    journal.reset();
+    QByteArray bytes = home.read(u"state/tessaly/journal.sqlite"_s);
+    ASSERT_GT(bytes.size(), 4096 * 3);
+    row.damage(bytes);
+    home.write(u"state/tessaly/journal.sqlite"_s, bytes);
+
+    journal = open();
+    createRandom({u"a.bin"_s, u"b.bin"_s});
+    drop(1, {u"a.bin"_s});
+    drop(1, {u"b.bin"_s});
+    journal->flush();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().kind, JournalWarning::Kind::SetAside);
+    const QStringList kept =
+        QDir(home.file(u"state/tessaly"_s)).entryList({u"journal.sqlite.damaged-*"_s}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << kept.join(u' ').toStdString();
+    EXPECT_EQ(told.first().detail, home.file(u"state/tessaly/"_s + kept.first()));
+    EXPECT_EQ(home.read(u"state/tessaly/"_s + kept.first()), bytes);
+    EXPECT_TRUE(JournalTexts::warning(told.first(), 1)
+                    .startsWith(u"The history of drops was damaged: it was kept as "_s));
+    ASSERT_TRUE(journal->store()) << journal->error().toStdString();
+    const auto drops = journal->store()->latest(10);
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->size(), 2);
+    // The next session finds a sound journal: nothing more to tell.
+    journal = open();
+    createRandom({u"c.bin"_s});
+    drop(1, {u"c.bin"_s});
+    journal->flush();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(journal->store()->latest(10)->size(), 3);
+  }
+}
+
+TEST_F(JournalTest, AJournalOfTheSecondVersionKeepsItsDropsAndTheirUndoState) {
+  home.mkdir(u"state/tessaly"_s);
+  const QByteArray oneStep = StepsCodec::encode(
+      {StepEntry{StepKind::Rename, u"/x/a"_s, u"/x/b"_s, {}, {}, UndoOutcome::Undone, {}}});
+  {
+    SqliteDatabase second;
+    ASSERT_TRUE(second.open(journalFile()));
+    ASSERT_TRUE(second.exec(R"(
+CREATE TABLE drops(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  at_ms INTEGER NOT NULL,
+  zone INTEGER NOT NULL,
+  source INTEGER NOT NULL,
+  items INTEGER NOT NULL,
+  step_count INTEGER NOT NULL,
+  undone_at_ms INTEGER,
+  steps BLOB NOT NULL,
+  undone_steps INTEGER);
+PRAGMA user_version = 2;)"))
+        << second.error().toStdString();
+    SqliteStatement insert;
+    ASSERT_TRUE(insert.prepare(second, "INSERT INTO drops(at_ms, zone, source, items, step_count, "
+                                       "undone_at_ms, steps, undone_steps) "
+                                       "VALUES(unixepoch() * 1000, 1, 0, 1, 1, ?, ?, ?)"));
+    insert.bind(1, QDateTime::currentMSecsSinceEpoch());
+    insert.bind(2, oneStep);
+    insert.bind(3, std::int64_t(1));
+    ASSERT_TRUE(insert.run());
+  }
+  journal = openJournal(DropSource::Panel);
+  createRandom({u"a.bin"_s});
+  drop(1, {u"a.bin"_s});
+  JournalStore* store = journal->store();
+  ASSERT_TRUE(store) << journal->error().toStdString();
+  const auto drops = store->latest(10);
+  ASSERT_TRUE(drops && drops->size() == 2);
+  EXPECT_TRUE(drops->at(1).undone());
+  EXPECT_FALSE(drops->at(1).undoInterrupted);
+  EXPECT_EQ(drops->at(1).undoneSteps, 1);
+  EXPECT_EQ(store->stepsOf(1)->first().undo, UndoOutcome::Undone);
+  const UndoReport report = journal->undo();
+  EXPECT_EQ(report.status, UndoReport::Status::Done);
+  EXPECT_EQ(report.dropId, drops->at(0).id);
+  EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
+}
+
 TEST_F(JournalTest, AJournalThatCannotBeOpenedWarnsOnceAndDropsGoOn) {
   // A file where the journal's folder should be: refused even to root.
   home.write(u"blocked"_s, "not a folder");
-  journal =
-      std::make_unique<DropJournal>(home.file(u"blocked/tessaly/journal.sqlite"_s),
-                                    DropSource::Panel, [this](const QString& d) { warnings << d; });
+  journal = std::make_unique<DropJournal>(
+      home.file(u"blocked/tessaly/journal.sqlite"_s), DropSource::Panel,
+      [this](const JournalWarning& w) { warnings << w.detail; });
   createRandom({u"a.bin"_s, u"b.bin"_s});
   drop(1, {u"a.bin"_s});
   drop(1, {u"b.bin"_s});
@@ -191,8 +326,8 @@ TEST_F(JournalTest, AJournalOnAReadOnlyFolderWarnsOnceAndDropsGoOn) {
     enum { Renamed = 1, OneWarning = 2, NoMessage = 4 };
     const int outcome = asOrdinaryUser([&] {
       QStringList seen;
-      journal = std::make_unique<DropJournal>(file, DropSource::Panel,
-                                              [&seen](const QString& d) { seen << d; });
+      journal = std::make_unique<DropJournal>(
+          file, DropSource::Panel, [&seen](const JournalWarning& w) { seen << w.detail; });
       drop(1, {u"a.bin"_s});
       drop(1, {u"b.bin"_s});
       journal->flush();

@@ -1,10 +1,17 @@
 #include "JournalFixture.h"
 #include "JournalTexts.h"
+#include "SlotLock.h"
+#include "SqliteDatabase.h"
+#include "UndoStep.h"
 
 #include <QFile>
 #include <QSet>
 
 #include <functional>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +42,8 @@ TEST_F(UndoTest, UndoBringsEveryFileBackOrMovesWhatTheDropMadeToTheTrash) {
       {"footer deleted", none, {u"plan_old.txt"_s}, 7, {u"plan_old.txt"_s}, {u"plan.txt"_s}, {}},
       {"numbered backup", copies, {u"r.txt"_s, u"r_bak.txt"_s}, 9, {u"r.txt"_s},
        {u"r_bak~01.txt"_s}, {u"r_bak~01.txt"_s}},
+      {"folder and a file in it renamed", none, {u"Data/x.bin"_s}, 1,
+       {u"Data/x.bin"_s, u"Data"_s}, {u"「秘」_Data/"_s, u"「秘」_Data/「秘」_x.bin"_s}, {}},
       {"folder renamed", none, {u"Data/x.bin"_s, u"Data/sub/y.bin"_s}, 9, {u"Data"_s},
        {u"Data_bak/"_s, u"Data_bak/x.bin"_s, u"Data_bak/sub/"_s, u"Data_bak/sub/y.bin"_s}, {}},
       {"folder backup", copies, {u"Data/x.bin"_s, u"Data/sub/y.bin"_s, u"Data/empty/"_s}, 9,
@@ -206,6 +215,98 @@ TEST_F(UndoTest, ADropNoStepOfWhichCouldBeUndoneIsNotCalledUndone) {
   EXPECT_EQ(again.status, UndoReport::Status::AlreadyTried);
   EXPECT_EQ(JournalTexts::report(again, 1),
             u"Drop #%1 could not be undone when that was tried before."_s.arg(report.dropId));
+}
+
+TEST_F(UndoTest, AnInterruptedUndoIsShownSoAndTheNextUndoFinishesIt) {
+  createRandom({u"a.bin"_s, u"b.bin"_s, u"c.bin"_s});
+  const Sums before = workSums();
+  drop(1, {u"a.bin"_s, u"b.bin"_s, u"c.bin"_s});
+  journal->flush();
+  {
+    // The journal keeps the first step's outcome and then fails, as a full
+    // disk would; the step it failed to keep was made.
+    SqliteDatabase db;
+    ASSERT_TRUE(db.open(journalFile()));
+    ASSERT_TRUE(db.exec("CREATE TRIGGER full BEFORE INSERT ON undo_steps WHEN (SELECT count(*) "
+                        "FROM undo_steps) >= 1 BEGIN SELECT RAISE(ABORT, 'database or disk is "
+                        "full'); END"))
+        << db.error().toStdString();
+  }
+  const UndoReport stopped = journal->undo();
+  EXPECT_EQ(stopped.status, UndoReport::Status::Interrupted);
+  EXPECT_FALSE(stopped.outcomesKept);
+  EXPECT_TRUE(JournalTexts::report(stopped, 1)
+                  .startsWith(u"Undoing drop #%1 stopped: "_s.arg(stopped.dropId)));
+  EXPECT_EQ(workSums().keys(), (QStringList{u"b.bin"_s, u"c.bin"_s, u"「秘」_a.bin"_s}));
+  auto kept = journal->store()->find(stopped.dropId);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->undoInterrupted);
+  EXPECT_FALSE(kept->undone());
+  EXPECT_TRUE(JournalTexts::undoState(*kept, 1).startsWith(u"undo interrupted "_s));
+  ASSERT_TRUE(journal->store()->stepsOf(stopped.dropId));
+  EXPECT_EQ(journal->store()->stepsOf(stopped.dropId)->at(2).undo, UndoOutcome::Undone);
+
+  {
+    SqliteDatabase db;
+    ASSERT_TRUE(db.open(journalFile()));
+    ASSERT_TRUE(db.exec("DROP TRIGGER full"));
+  }
+  // While another undo of the drop runs (here: holds its lock), none starts.
+  {
+    std::error_code error;
+    const platform::SlotLock other = platform::SlotLock::tryTake(
+        (journalFile() + u".undo-lock"_s).toStdString(), quint64(stopped.dropId), error);
+    ASSERT_TRUE(other.held()) << error.message();
+    EXPECT_EQ(journal->undo().status, UndoReport::Status::BeingUndone);
+  }
+  // Another session finishes it: the steps not tried, and the one made but
+  // not kept, which it finds already back.
+  const UndoReport finished = openJournal(DropSource::CommandLine)->undo();
+  EXPECT_EQ(finished.dropId, stopped.dropId);
+  EXPECT_EQ(finished.status, UndoReport::Status::Done)
+      << JournalTexts::report(finished, 1).toStdString();
+  EXPECT_TRUE(finished.outcomesKept);
+  EXPECT_EQ(workSums(), before);
+  kept = journal->store()->find(stopped.dropId);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->undone());
+  EXPECT_EQ(kept->undoneSteps, 3);
+  EXPECT_EQ(journal->undo().status, UndoReport::Status::NothingToUndo);
+}
+
+TEST_F(UndoTest, AnUndoKilledHalfWayIsFinishedByTheNextOne) {
+  createRandom({u"a.bin"_s, u"b.bin"_s});
+  const Sums before = workSums();
+  drop(1, {u"a.bin"_s, u"b.bin"_s});
+  journal->flush();
+  const qint64 id = journal->store()->lastUndoable().value_or(0);
+  ASSERT_GT(id, 0);
+  // A process that holds the drop's undo lock, has begun its undo and kept
+  // the last step's outcome is killed.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::error_code error;
+    const platform::SlotLock lock = platform::SlotLock::tryTake(
+        (journalFile() + u".undo-lock"_s).toStdString(), quint64(id), error);
+    JournalStore store;
+    if (!lock.held() || !store.open(journalFile()) ||
+        store.claimUndo(id, QDateTime::currentMSecsSinceEpoch()) != JournalStore::Claim::Claimed)
+      ::_exit(1);
+    QList<StepEntry> steps = *store.stepsOf(id);
+    UndoStep::run(steps[1]);
+    if (!store.saveStepUndo(id, 1, steps[1]))
+      ::_exit(1);
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  EXPECT_TRUE(journal->store()->find(id)->undoInterrupted);
+
+  const UndoReport finished = journal->undo();
+  EXPECT_EQ(finished.dropId, id);
+  EXPECT_EQ(finished.status, UndoReport::Status::Done);
+  EXPECT_EQ(workSums(), before);
 }
 
 TEST_F(UndoTest, ReplacedContentIsListedAndLeftAlone) {
