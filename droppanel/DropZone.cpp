@@ -5,6 +5,8 @@ DropZone::DropZone(int number, QWidget* parent)
     , number_(number) {
   setObjectName(QStringLiteral("JvPanel%1").arg(number));
   setAlignment(Qt::AlignCenter);
+  // Captions come from the user's header and footer lists.
+  setTextFormat(Qt::PlainText);
   setAutoFillBackground(true);
   setLineWidth(1);
   setRaised(false);

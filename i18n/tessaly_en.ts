@@ -513,6 +513,10 @@ of the same name</translation>
         <translation>Files checked：</translation>
     </message>
     <message>
+        <source>オフィスを起動しています。数秒お待ちください…</source>
+        <translation>Starting the office; this takes a few seconds…</translation>
+    </message>
+    <message>
         <source>【ファイルを配布する際は、プロパティの内容を確認します】</source>
         <translation>【Check the properties before you hand a file out】</translation>
     </message>

@@ -33,6 +33,8 @@ int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   QMessageBox box(icon, title(), shown, buttons);
+  // Messages name files and list entries: "<b>" in a name is text, not markup.
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(defaultButton);
   if (QAbstractButton* yes = box.button(QMessageBox::Yes))
     yes->setText(kYes.in(settings_.LangNum));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -32,6 +33,12 @@ OfficeInstance::OfficeInstance(const OfficeLimits& limits, Pump pump)
     , pump_(std::move(pump)) {}
 
 OfficeInstance::~OfficeInstance() {
+  // Under a running event loop (the desktop program) a hung office must not
+  // hold up the window it served: it is ended while events go on.
+  if (QThread::currentThread()->loopLevel() > 0) {
+    endInBackground();
+    return;
+  }
   if (connection_ && process_.running()) {
     std::shared_ptr<UnoConnection> connection = connection_;
     DeadlineCall<bool> ask([connection] {
@@ -46,6 +53,19 @@ OfficeInstance::~OfficeInstance() {
   }
   process_.end(limits_.end);
   connection_.reset();
+}
+
+void OfficeInstance::endInBackground() {
+  if (connection_ && process_.running()) {
+    // Never waited for: the call runs out by itself once the office is gone.
+    std::shared_ptr<UnoConnection> connection = std::exchange(connection_, nullptr);
+    DeadlineCall<bool> ask([connection] {
+      connection->terminate();
+      return true;
+    });
+  }
+  connection_.reset();
+  process_.endLater(limits_.end, std::move(inUse_));
 }
 
 QString OfficeInstance::newPipeName() {

@@ -27,6 +27,9 @@ public:
   // not within the start limit.
   bool start(const QString& profileUrl, int langNum, QString& problem);
 
+  // Kept until the office has ended, also when it ends after this instance.
+  void keepWhileRunning(std::shared_ptr<const void> inUse) { inUse_ = std::move(inUse); }
+
   // The process still runs and the connection holds.
   bool alive();
 
@@ -34,6 +37,7 @@ public:
   OfficeReadResult read(const QString& url, ExtensionGroup group);
 
 private:
+  void endInBackground();
   bool launch(const QString& program, const QString& profileUrl, QString& problem);
   // Tries to connect until the office answers, ends, or the time is up.
   bool awaitConnection(std::chrono::steady_clock::time_point deadline);
@@ -46,4 +50,5 @@ private:
   OfficeProcess process_;
   QString pipeName_;
   std::shared_ptr<UnoConnection> connection_;
+  std::shared_ptr<const void> inUse_;
 };

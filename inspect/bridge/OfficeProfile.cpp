@@ -1,6 +1,8 @@
 #include "OfficeProfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,12 +39,22 @@ bool OfficeProfile::takeKeptFolder(const QString& base) {
     // Never stale by age: only the death of its holder frees a folder.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
+      if (!makePrivate(folder))
+        return false;
       lock_ = std::move(lock);
       folder_ = folder;
       return true;
     }
   }
   return false;
+}
+
+bool OfficeProfile::makePrivate(const QString& folder) {
+  // The profile keeps the documents' recent state; other users have no business in it.
+  constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder, kOwnerOnly))
+    return false;
+  return QFile::setPermissions(folder, kOwnerOnly);
 }
 
 QString OfficeProfile::url() const {

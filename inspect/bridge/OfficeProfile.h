@@ -29,6 +29,7 @@ public:
 
 private:
   bool takeKeptFolder(const QString& base);
+  static bool makePrivate(const QString& folder);
 
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<QTemporaryDir> temporary_;

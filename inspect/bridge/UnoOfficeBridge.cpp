@@ -19,7 +19,7 @@ UnoOfficeBridge::UnoOfficeBridge(const TDropSettings& settings, UserPort& user, 
     : settings_(settings)
     , user_(user)
     , limits_(limits)
-    , profile_(std::make_unique<OfficeProfile>()) {}
+    , profile_(std::make_shared<OfficeProfile>()) {}
 
 UnoOfficeBridge::~UnoOfficeBridge() = default;
 
@@ -94,7 +94,13 @@ std::shared_ptr<OfficeInstance> UnoOfficeBridge::runningOffice(ExtensionGroup gr
   if (!profile_->acquire(problem))
     throw ReportFailure(cannotStart.in(lang) + u'\n' + T::kNoProfile.in(lang).arg(problem));
   auto office = std::make_shared<OfficeInstance>(limits_, [this] { user_.pumpEvents(); });
-  if (!office->start(profile_->url(), lang, problem))
+  office->keepWhileRunning(profile_);
+  if (startNotice_)
+    startNotice_(true);
+  const bool started = office->start(profile_->url(), lang, problem);
+  if (startNotice_)
+    startNotice_(false);
+  if (!started)
     throw ReportFailure(cannotStart.in(lang) + u'\n' + problem);
   office_ = office;
   return office;

@@ -3,6 +3,7 @@
 #include "OfficeBridge.h"
 #include "OfficeLimits.h"
 
+#include <functional>
 #include <memory>
 
 class OfficeInstance;
@@ -23,6 +24,11 @@ public:
   UnoOfficeBridge(const UnoOfficeBridge&) = delete;
   UnoOfficeBridge& operator=(const UnoOfficeBridge&) = delete;
 
+  // Told when an office begins to start (true) and when it is up or failed (false).
+  void setStartNotice(std::function<void(bool starting)> notice) {
+    startNotice_ = std::move(notice);
+  }
+
   void ReadCalcProperties(const QString& fileName, ReportValues& values) override;
   void ReadWriterProperties(const QString& fileName, ReportValues& values) override;
 
@@ -36,6 +42,8 @@ private:
   UserPort& user_;
   OfficeLimits limits_;
   // Declared before the office: the office ends before its folder is let go.
-  std::unique_ptr<OfficeProfile> profile_;
+  // An office ended in the background keeps it until it is gone.
+  std::shared_ptr<OfficeProfile> profile_;
   std::shared_ptr<OfficeInstance> office_;
+  std::function<void(bool starting)> startNotice_;
 };

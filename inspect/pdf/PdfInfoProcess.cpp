@@ -54,9 +54,10 @@ PdfInfoProcess::Outcome PdfInfoProcess::run(const QString& program, const QStrin
   process.setProgram(program);
   process.setArguments(arguments);
   process.setStandardInputFile(QProcess::nullDevice());
-  // Without -isodates pdfinfo writes dates in its locale's form: the C one is the one read.
+  // Without -isodates pdfinfo writes dates in its locale's form: the C one is
+  // the one read. Its character type stays UTF-8, for the file's name.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   process.setProcessEnvironment(env);
 
   LineSplitter lines(onLine);

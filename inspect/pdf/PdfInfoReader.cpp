@@ -59,6 +59,7 @@ void PdfInfoReader::ReadPdfInfo(const QString& fileName, ReportValues& values) {
   PdfInfoLineHandler handler(values, QDate::currentDate().year());
   const PdfInfoProcess::Outcome outcome =
       run(arguments, fileName, [&](const QString& line) { handler.JvCreateProcess1Read(line); });
+  handler.finish();
   if (handler.deliveredValue())
     return;
   // A file pdfinfo cannot read would otherwise give a block of empty values.

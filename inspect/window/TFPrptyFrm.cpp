@@ -47,7 +47,8 @@ TFPrptyFrm::TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportRead
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , settings_(settings)
     , report_(settings, user, sink_, std::move(readers))
-    , sources_(standardDocumentSources(settings, user, openInDesktop)) {
+    , sources_(standardDocumentSources(settings, user, openInDesktop,
+                                       [this](bool starting) { showOfficeStarting(starting); })) {
   setObjectName(QStringLiteral("FPrptyFrm"));
   setWindowTitle(tr("File プロパティ"));
   buildLayout();
@@ -132,10 +133,19 @@ QWidget* TFPrptyFrm::buildMemo() {
   JvMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   JvMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   JvMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The office takes seconds to start: the report would look empty meanwhile.
+  OfficeNotice = new QLabel(tr("オフィスを起動しています。数秒お待ちください…"), panel);
+  OfficeNotice->setObjectName(QStringLiteral("OfficeNotice"));
+  OfficeNotice->hide();
   auto* box = new QVBoxLayout(panel);
   box->setContentsMargins(8, 6, 8, 8);
+  box->addWidget(OfficeNotice);
   box->addWidget(JvMemo1);
   return panel;
+}
+
+void TFPrptyFrm::showOfficeStarting(bool starting) {
+  OfficeNotice->setVisible(starting);
 }
 
 void TFPrptyFrm::placeFromIni() {

@@ -45,6 +45,7 @@ private:
   QWidget* buildGuidance();
   QWidget* buildMemo();
   void placeFromIni();
+  void showOfficeStarting(bool starting);
 
   const TDropSettings& settings_;
   QPushButton* BitBtn1 = nullptr;
@@ -53,6 +54,7 @@ private:
   QLabel* Label2 = nullptr;
   QSplitter* Splitter1 = nullptr;
   QPlainTextEdit* JvMemo1 = nullptr;
+  QLabel* OfficeNotice = nullptr;
   MemoSink sink_;
   PropertyReport report_;
   // One set of sources (an office process among them) serves the window's life.

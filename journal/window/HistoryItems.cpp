@@ -2,6 +2,7 @@
 
 #include "JournalTexts.h"
 
+#include <QTextDocument>
 #include <QTreeWidgetItem>
 
 namespace HistoryItems {
@@ -52,7 +53,9 @@ void addSteps(QTreeWidgetItem* dropRow, const QList<StepEntry>& steps, int langN
   for (const StepEntry& step : steps) {
     auto* row = new QTreeWidgetItem;
     row->setText(Id, JournalTexts::stepByName(step, langNum));
-    row->setToolTip(Id, JournalTexts::stepLine(step, langNum));
+    // A tooltip that looks like markup is taken as markup; file names are text.
+    row->setToolTip(
+        Id, Qt::convertFromPlainText(JournalTexts::stepLine(step, langNum), Qt::WhiteSpaceNoWrap));
     rows.append(row);
   }
   dropRow->addChildren(rows);

@@ -32,6 +32,7 @@ void HistoryWindow::build() {
   auto* layout = new QVBoxLayout(this);
   problem_ = new QLabel(this);
   problem_->setWordWrap(true);
+  problem_->setTextFormat(Qt::PlainText);
   problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   problem_->hide();
   layout->addWidget(problem_);

@@ -114,8 +114,13 @@ TEST(HostileReportTest, AReportOverManyDamagedFilesEndsAndKeepsItsMemory) {
   std::printf("peak resident size: %ld KB over %lld files, %ld KB over %lld\n", few.peakKb,
               static_cast<long long>(names.size() / 10), all.peakKb,
               static_cast<long long>(names.size()));
-  // What a file needs is given back before the next one.
-  EXPECT_LT(all.peakKb, few.peakKb + 64 * 1024);
+  // What a file needs is given back before the next one: the nine tenths of
+  // the files more may raise the peak by a few kilobytes each at most (a
+  // run measured about 2 KB per file).
+  constexpr long kGrowthPerFileKb = 16;
+  const long moreFiles = long(names.size() - names.size() / 10);
+  EXPECT_LT(all.peakKb - few.peakKb, kGrowthPerFileKb * moreFiles)
+      << (all.peakKb - few.peakKb) << " KB more over " << moreFiles << " more files";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DesktopFakes.h"
+#include "DrawnAsText.h"
 #include "DropPanelControl.h"
 #include "DropZone.h"
 #include "IniPanelStore.h"
@@ -130,6 +131,15 @@ TEST_F(DropPanelTest, LayoutPassStacksTheEnabledZonesAndSharesTheHeight) {
     panel->close();
   }
   EXPECT_TRUE(user.messages.isEmpty());
+}
+
+TEST_F(DropPanelTest, CaptionsFromTheListsAreDrawnAsText) {
+  settings.HdrList = {QStringLiteral("（なし）"), QStringLiteral("<b>秘</b>")};
+  settings.SlotList = settings.HdrList;
+  enable({1});
+  TFDropFrm* panel = shownPanel();
+  EXPECT_EQ(panel->zone(1)->text(), QStringLiteral("<b>秘</b>"));
+  EXPECT_TRUE(drawnAsText(*panel->zone(1)));
 }
 
 TEST_F(DropPanelTest, HintsAndTheSelfCloseWhenNothingIsShown) {

@@ -1,5 +1,6 @@
 #include "GuiUserPort.h"
 #include "DesktopFakes.h"
+#include "DrawnAsText.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ namespace {
 struct SeenBox {
   QString title;
   QString text;
+  bool drawnAsText = false;
   QStringList buttons;
   QString defaultButton;
   QPoint centre;
@@ -38,6 +40,8 @@ protected:
         return;
       seen->title = box->windowTitle();
       seen->text = box->text();
+      if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        seen->drawnAsText = drawnAsText(*label);
       seen->centre = box->frameGeometry().center();
       if (box->defaultButton())
         seen->defaultButton = box->defaultButton()->text();
@@ -76,6 +80,17 @@ TEST_F(GuiUserPortTest, MessagesAreCentredBoxesCaptionedWithTheApplicationTitle)
   EXPECT_EQ(seen.text, QStringLiteral("x"));
   const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
   EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 4);
+}
+
+TEST_F(GuiUserPortTest, NamesThatLookLikeMarkupAreShownAsText) {
+  const QString name = QStringLiteral("<img src=x>");
+  for (const auto& show : std::initializer_list<std::function<void()>>{
+           [&] { port.message(name); }, [&] { port.errorMessage(name); },
+           [&] { port.ask(name, true); }}) {
+    const SeenBox seen = withAnswer(QString(), show);
+    EXPECT_EQ(seen.text, name);
+    EXPECT_TRUE(seen.drawnAsText);
+  }
 }
 
 TEST_F(GuiUserPortTest, CrLfInTheProgramsTextsShowsAsOneLineBreak) {

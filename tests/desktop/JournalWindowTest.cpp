@@ -1,4 +1,5 @@
 #include "DesktopFakes.h"
+#include "DrawnAsText.h"
 #include "DropJournal.h"
 #include "DropPanelControl.h"
 #include "DropZone.h"
@@ -191,6 +192,24 @@ TEST_F(JournalWindowTest, HistoryListsDropsNewestFirstWithTheirStepsAndUndoesThe
   EXPECT_EQ(drops->topLevelItem(0)->text(0), u"3"_s);
   EXPECT_EQ(drops->currentItem()->text(0), u"1"_s); // the chosen drop stays chosen
   EXPECT_FALSE(history->undoButton()->isEnabled());
+}
+
+TEST_F(JournalWindowTest, NamesInTheHistoryAreShownAsText) {
+  const QString name = u"<img src=x>.txt"_s;
+  files.write(name, "x");
+  auto w = start();
+  drop(*w, {name});
+  w->actions().ShowHistory->trigger();
+  ASSERT_NE(w->history(), nullptr);
+  QTreeWidgetItem* row = w->history()->drops()->topLevelItem(0);
+  ASSERT_NE(row, nullptr);
+  row->setExpanded(true);
+  ASSERT_EQ(row->childCount(), 1);
+  const QTreeWidgetItem* step = row->child(0);
+  EXPECT_TRUE(step->text(0).contains(name + u" → 「秘」_"_s + name)) << step->text(0).toStdString();
+  const QString shown = shownToolTip(step->toolTip(0));
+  EXPECT_TRUE(shown.contains(files.file(name) + u" → "_s + files.file(u"「秘」_"_s + name)))
+      << shown.toStdString();
 }
 
 TEST_F(JournalWindowTest, AJournalThatCannotBeOpenedLeavesDropsWorkingAndTheWindowSaysWhy) {

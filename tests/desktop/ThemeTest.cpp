@@ -45,7 +45,7 @@ TEST_F(ThemeTest, EachThemeSetsItsStyleAndColoursTheLabels) {
   enum Role { Own, Link, Caption, Text, Blue, Black, Navy };
   const struct {
     int theme;
-    const char* style; // empty: the style stays as it was
+    const char* style; // empty: the platform's own for theme 0, else the style stays as it was
     Role notes, legend, heading, label4;
   } rows[] = {
       {0, "", Blue, Black, Navy, Navy},
@@ -53,8 +53,11 @@ TEST_F(ThemeTest, EachThemeSetsItsStyleAndColoursTheLabels) {
       {2, "fusion", Caption, Caption, Text, Text},
       {3, "fusion", Link, Link, Navy, Text},
       {4, "windows", Caption, Link, Text, Text},
+      {0, "", Blue, Black, Navy, Navy}, // back from another theme
       {7, "", Blue, Black, Navy, Navy},
   };
+  const QString platformStyle = QApplication::style()->name().toLower();
+  const QPalette platformPalette = QApplication::palette();
   for (const auto& row : rows) {
     stored.StyleNum = row.theme;
     const QString before = QApplication::style()->name();
@@ -79,7 +82,12 @@ TEST_F(ThemeTest, EachThemeSetsItsStyleAndColoursTheLabels) {
     const QString style = QApplication::style()->name().toLower();
     if (*row.style) {
       EXPECT_EQ(style, QString::fromUtf8(row.style)) << row.theme;
-    } else if (row.theme != 0) {
+    } else if (row.theme == 0) {
+      EXPECT_EQ(style, platformStyle);
+      for (const QPalette::ColorRole role :
+           {QPalette::Window, QPalette::WindowText, QPalette::Link})
+        EXPECT_EQ(p.color(role), platformPalette.color(role)) << role;
+    } else {
       EXPECT_EQ(style, before.toLower()) << "no style set for " << row.theme;
     }
     EXPECT_EQ(textColor(*w, "Label16"), expected(row.notes)) << row.theme;

@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ZenToHan(line).size() != line.size())
       std::abort();
   }
+  handler.finish();
   checkDate(values.contentssakuseidateStr);
   checkDate(values.zenkaihozondateStr);
   return 0;

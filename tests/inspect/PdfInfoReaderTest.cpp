@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "RecordingUserPort.h"
 #include "ReportLabels.h"
+#include "ScopedEnvironment.h"
 #include "TDropSettings.h"
 #include "pdf/PdfLibraryReader.h"
 #include "pdf/PdfReaderCredit.h"
@@ -112,6 +113,20 @@ TEST_F(PdfInfoReaderTest, ReadsTheOlderDateFormsAndPrefixesInAnyCase) {
   EXPECT_EQ(values.contentssakuseidateStr, u"2024/03/05 09:05:07"_qs);
   EXPECT_EQ(values.zenkaihozondateStr, u"2024/03/05 09:05:07"_qs);
   EXPECT_EQ(values.versionbangouStr, u"PDF-1.3"_qs);
+}
+
+TEST_F(PdfInfoReaderTest, PdfInfoReadsNamesAsUtf8WhateverTheUsersLocale) {
+  // The stand-in reports the character set it was started with.
+  fakePdfInfo(kUsageWithout + "echo \"Title: $(locale charmap)\"\n");
+  for (const char* lang : {"", "ja_JP.eucJP", "C"}) {
+    SCOPED_TRACE(lang);
+    ScopedEnvironment environment;
+    environment.set("LC_ALL", QString());
+    environment.set("LANG", QString::fromLatin1(lang));
+    ReportValues values;
+    standardPdfReader(settings, user)->read(pdf(u"報告.pdf"_qs), values);
+    EXPECT_EQ(values.TitleStr, u"UTF-8"_qs);
+  }
 }
 
 TEST_F(PdfInfoReaderTest, AFailureWithoutAnyValueEndsTheRun) {

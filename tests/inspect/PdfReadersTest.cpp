@@ -52,6 +52,14 @@ TEST_F(PdfReadersTest, BothSourcesFillTheirValues) {
         u""_qs},
        {u""_qs, u""_qs, u""_qs, u""_qs, u"PDF Version1.7"_qs, u"Ｗｏｒｄ/"_qs,
         u"2023/12/31 23:59:59"_qs, u""_qs}},
+      {"strings holding lines that look like other keys",
+       PdfWriter::document({{"Title", text(u"Plan\nPDF version: 9.9"_qs)},
+                            {"Author", text(u"Ann Lee"_qs)},
+                            {"Producer", text(u"Acrobat\nAuthor: nobody"_qs)}}),
+       {u"Plan\nPDF version: 9.9"_qs, u""_qs, u""_qs, u"Ann Lee"_qs, u"PDF-1.7"_qs,
+        u"Acrobat\nAuthor: nobody"_qs, u""_qs, u""_qs},
+       {u"Plan\nPDF version: 9.9"_qs, u""_qs, u""_qs, u"Ann Lee"_qs, u"PDF Version1.7"_qs,
+        u"/Acrobat\nAuthor: nobody"_qs, u""_qs, u""_qs}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

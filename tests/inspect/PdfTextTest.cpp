@@ -133,15 +133,33 @@ TEST(PdfInfoLineHandlerTest, FillsTheValuesOfTheKnownLines) {
        {u"Creator: Word"_qs, u"Producer:   "_qs},
        with([](ReportValues& v) { v.programumeiStr = u"Word"_qs; }),
        true},
-      {"a later creator replaces the producer",
+      {"a creator after the producer is text of the producer",
        {u"Producer: Acrobat"_qs, u"Creator: Word"_qs},
-       with([](ReportValues& v) { v.programumeiStr = u"Word"_qs; }),
+       with([](ReportValues& v) { v.programumeiStr = u"Acrobat\nCreator: Word"_qs; }),
        true},
-      {"version is not mapped",
-       {u"PDF version:    1.7"_qs, u"Title: a"_qs, u"Title: b"_qs},
+      {"version is not mapped, a key is taken once",
+       {u"Title: a"_qs, u"Title: b"_qs, u"PDF version:    1.7"_qs},
        with([](ReportValues& v) {
          v.versionbangouStr = u"PDF-1.7"_qs;
-         v.TitleStr = u"b"_qs;
+         v.TitleStr = u"a\nTitle: b"_qs;
+       }),
+       true},
+      {"a producer holding an author line leaves the author",
+       {u"Author:          Ann Lee"_qs, u"Creator:         Word"_qs, u"Producer:        Acrobat"_qs,
+        u"Author: nobody"_qs, u"Tagged:          no"_qs, u"PDF version:     1.7"_qs},
+       with([](ReportValues& v) {
+         v.sakuseisyaStr = u"Ann Lee"_qs;
+         v.programumeiStr = u"Word/Acrobat\nAuthor: nobody"_qs;
+         v.versionbangouStr = u"PDF-1.7"_qs;
+       }),
+       true},
+      {"fixed lines inside a string are its text",
+       {u"Title: x"_qs, u"PDF version: 9.9"_qs, u"Pages: 1"_qs, u"Subject: s"_qs, u"more"_qs,
+        u"Custom Metadata: no"_qs, u"Pages: 2"_qs, u"PDF version: 1.4"_qs},
+       with([](ReportValues& v) {
+         v.TitleStr = u"x\nPDF version: 9.9\nPages: 1"_qs;
+         v.hyoudaiStr = u"s\nmore"_qs;
+         v.versionbangouStr = u"PDF-1.4"_qs;
        }),
        true},
       {"dates, one unreadable",
@@ -161,6 +179,7 @@ TEST(PdfInfoLineHandlerTest, FillsTheValuesOfTheKnownLines) {
     PdfInfoLineHandler handler(values, 2026);
     for (const QString& line : row.lines)
       handler.JvCreateProcess1Read(line);
+    handler.finish();
     EXPECT_EQ(valuesList(values), valuesList(row.expected));
     EXPECT_EQ(handler.deliveredValue(), row.delivered);
   }

@@ -3,12 +3,16 @@
 #include "ExtensionGroup.h"
 #include "RecordingUserPort.h"
 #include "ReportFailure.h"
+#include "ReportLabels.h"
 #include "ReportTestSupport.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,15 +50,22 @@ QStringList fileBlockJa(const QStringList& lines, qsizetype at) {
   return lines.mid(at, 4);
 }
 
+// The birth time as the file system recorded it, asked directly, or the
+// note that it keeps none.
+QString birthText(const QString& path, int langNum) {
+  struct statx stx {};
+  if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BTIME, &stx) == 0 &&
+      (stx.stx_mask & STATX_BTIME) != 0)
+    return QDateTime::fromSecsSinceEpoch(stx.stx_btime.tv_sec, Qt::LocalTime)
+        .toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+  return ReportLabels::kNoBirthTime.in(langNum);
+}
+
 void expectFileBlock(const QStringList& block, const QString& heading, const QString& creation,
                      const QString& access, const QString& update) {
   ASSERT_EQ(block.size(), 4);
   EXPECT_EQ(block[0], heading);
-  // The birth time is whatever the file system recorded, or the note that it keeps none.
-  EXPECT_TRUE(block[1].contains(QRegularExpression(
-      QStringLiteral("^%1(\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d|[（(].+[）)])$")
-          .arg(QRegularExpression::escape(creation)))))
-      << block[1].toStdString();
+  EXPECT_EQ(block[1], creation);
   EXPECT_EQ(block[2], access + QStringLiteral("2024/03/05 09:05:07"));
   EXPECT_EQ(block[3], update + QStringLiteral("2024/03/05 09:05:07"));
 }
@@ -71,7 +82,8 @@ TEST_F(PropertyReportTest, PlainFileGetsHeaderNoDetailMessageAndFileBlock) {
   EXPECT_EQ(l[4],
             QStringLiteral("ファイルの作成あるいは読込み可能なアプリケーションで調べてください"));
   EXPECT_EQ(l[5], QString());
-  expectFileBlock(fileBlockJa(l, 6), QStringLiteral("【ファイル】"), QStringLiteral("  作成日時："),
+  expectFileBlock(fileBlockJa(l, 6), QStringLiteral("【ファイル】"),
+                  QStringLiteral("  作成日時：") + birthText(path, 0),
                   QStringLiteral("  最終アクセス日時："), QStringLiteral("  更新日時："));
   EXPECT_EQ(l[10], QString());
   EXPECT_EQ(fake.propertySetCalls, QStringList{path});
@@ -100,7 +112,8 @@ TEST_F(PropertyReportTest, EnglishInterfaceKeepsTheJapaneseFileNameLine) {
   EXPECT_EQ(l[1], QStringLiteral("ファイル名：notes.txt"));
   EXPECT_EQ(l[3], QStringLiteral("Unable to get detailed properties"));
   EXPECT_EQ(l[4], QStringLiteral("Please check the application that can create or read the file."));
-  expectFileBlock(l.mid(6, 4), QStringLiteral("【File】"), QStringLiteral("  Creation："),
+  expectFileBlock(l.mid(6, 4), QStringLiteral("【File】"),
+                  QStringLiteral("  Creation：") + birthText(path, 1),
                   QStringLiteral("  Last access："), QStringLiteral("  Update："));
 }
 
@@ -144,8 +157,8 @@ TEST_F(PropertyReportTest, LongPathGetsItsFileTimes) {
 
   ASSERT_EQ(sink.lines.size(), 11);
   expectFileBlock(fileBlockJa(sink.lines, 6), QStringLiteral("【ファイル】"),
-                  QStringLiteral("  作成日時："), QStringLiteral("  最終アクセス日時："),
-                  QStringLiteral("  更新日時："));
+                  QStringLiteral("  作成日時：") + birthText(path, 0),
+                  QStringLiteral("  最終アクセス日時："), QStringLiteral("  更新日時："));
   EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'\n').toStdString();
 }
 

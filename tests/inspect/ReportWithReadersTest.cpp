@@ -1,11 +1,15 @@
+#include "ClaimedSources.h"
 #include "CompoundFileWriter.h"
+#include "OfficePackageWriter.h"
 #include "PropertyReport.h"
 #include "PropertySetWriter.h"
 #include "RecordingUserPort.h"
+#include "ReportLabels.h"
 #include "ReportTestSupport.h"
 #include "ShellLinkWriter.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
+#include "office/OfficeStandIn.h"
 
 #include <QFileInfo>
 
@@ -37,9 +41,13 @@ TEST_F(ReportWithReadersTest, PlainTextFileHasNoDetailedProperties) {
   EXPECT_TRUE(user.errors.isEmpty());
 }
 
-// Until the document readers exist, Office files go through the property sets:
-// an old binary document shows its summary, a package the no-detail message.
-TEST_F(ReportWithReadersTest, OfficeFilesShowWhatThePropertySetsHold) {
+// Office files are read by the document readers: an old binary document and
+// a package each give their own values; a package the readers cannot open
+// ends its run with the reason, never with the property sets' "no detail".
+TEST_F(ReportWithReadersTest, OfficeFilesAreReadByTheDocumentReaders) {
+  ClaimedSources sources(settings,
+                         {nullptr, std::make_unique<OfficeStandIn>(settings, nullptr), nullptr});
+  report.setDocumentSources(&sources);
   PropertySetWriter summary;
   summary.section(QUuid(u"{F29F85E0-4FF9-1068-AB91-08002B27B3D9}"))
       .text8(2, "Plan")
@@ -47,19 +55,25 @@ TEST_F(ReportWithReadersTest, OfficeFilesShowWhatThePropertySetsHold) {
   const QString doc =
       dir.write(QStringLiteral("plan.DOC"),
                 CompoundFileWriter()
+                    .addStream(QStringLiteral("WordDocument"), QByteArray(512, '\0'))
                     .addStream(QStringLiteral("\005SummaryInformation"), summary.stream())
                     .build());
-  const QString docx = dir.write(QStringLiteral("plan.docx"), "PK\003\004 not a compound file");
+  const QString docx = dir.write(QStringLiteral("plan.docx"), OfficePackageWriter().build());
+  const QString damaged = dir.write(QStringLiteral("damaged.docx"), "PK\003\004 not a package");
 
   EXPECT_EQ(report.UpdateFileSummary(doc), 1);
   EXPECT_EQ(report.UpdateFileSummary(docx), 2);
+  EXPECT_EQ(report.UpdateFileSummary(damaged), std::nullopt);
 
-  EXPECT_EQ(count(QStringLiteral("【説明】")), 1);
+  EXPECT_EQ(count(QStringLiteral("【説明】")), 2);
   EXPECT_EQ(count(QStringLiteral("  タイトル： Plan")), 1);
   EXPECT_EQ(count(QStringLiteral("  作成者： Sato")), 1);
-  EXPECT_EQ(count(QStringLiteral("詳細プロパティが取得できません")), 1);
+  EXPECT_EQ(count(QStringLiteral("  タイトル： Title T")), 1);
+  EXPECT_EQ(count(QStringLiteral("  作成者： Author A")), 1);
+  EXPECT_EQ(count(QStringLiteral("  会社： Company K")), 1);
+  EXPECT_EQ(count(QStringLiteral("詳細プロパティが取得できません")), 0);
   EXPECT_EQ(count(QStringLiteral("【ファイル】")), 2);
-  EXPECT_TRUE(user.errors.isEmpty());
+  EXPECT_EQ(user.errors, QStringList{ReportLabels::readFailed(0, damaged)});
 }
 
 TEST_F(ReportWithReadersTest, ShortcutIsFollowedToItsTarget) {

@@ -10,7 +10,13 @@
 #include "UnoOfficeBridge.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <QUrl>
+
+#include <unistd.h>
 
 #include <signal.h>
 
@@ -208,6 +214,9 @@ TEST_F(OfficeBridgeTest, FilesTheOfficeMustNotReportOnEndTheRunWithTheReason) {
          return d.write(QStringLiteral("truncated.odt"), whole.read(3000));
        },
        QStringLiteral("オフィスがファイルを開けませんでした")},
+      // Saved by the office with a password; nobody is there to give it.
+      {"protected.odt", fixture("office/protected.odt", "protected.odt"),
+       QStringLiteral("オフィスがファイルを開けませんでした")},
       {"folder.odt", [](TempDir& d) { return d.mkdir(QStringLiteral("folder.odt")); },
        QStringLiteral("通常のファイルではありません")},
       {"gone.ods", [](TempDir& d) { return d.file(QStringLiteral("gone.ods")); },
@@ -232,6 +241,83 @@ TEST_F(OfficeBridgeTest, FilesTheOfficeMustNotReportOnEndTheRunWithTheReason) {
   }
   // None of them cost the office its life.
   EXPECT_EQ(officesOf(self()), offices);
+}
+
+// The user's own office, with a profile of its own, holding a document open
+// as the user left it; ended, with whatever it started, at the end of the test.
+class UsersOffice {
+public:
+  explicit UsersOffice(const QString& document) {
+    office_.setProgram(QStringLiteral("soffice"));
+    office_.setArguments({QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                          QStringLiteral("-env:UserInstallation=") +
+                              QUrl::fromLocalFile(profile_.path()).toString(QUrl::FullyEncoded),
+                          document});
+    office_.setStandardOutputFile(QProcess::nullDevice());
+    office_.setStandardErrorFile(QProcess::nullDevice());
+    office_.setChildProcessModifier([] { ::setpgid(0, 0); });
+    office_.start();
+  }
+  ~UsersOffice() {
+    if (office_.processId() > 1)
+      ::kill(-pid_t(office_.processId()), SIGKILL);
+    for (const qint64 pid : processes())
+      ::kill(pid_t(pid), SIGKILL);
+    office_.waitForFinished();
+  }
+  // Some process of it runs, whichever its launcher left running.
+  bool running() const { return !processes().isEmpty(); }
+
+private:
+  QList<qint64> processes() const {
+    const QByteArray mark = QFile::encodeName(profile_.path());
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+      QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+      if (entry.toLongLong() > 0 && cmdline.open(QIODevice::ReadOnly) &&
+          cmdline.readAll().contains(mark))
+        found << entry.toLongLong();
+    }
+    return found;
+  }
+
+  TempDir profile_;
+  QProcess office_;
+};
+
+// Waits until the file exists; false after the time.
+bool appears(const QString& file, int waitMs) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!QFileInfo::exists(file)) {
+    if (timer.elapsed() > waitMs)
+      return false;
+    QThread::msleep(100);
+  }
+  return true;
+}
+
+TEST_F(OfficeBridgeTest, ADocumentOpenInTheUsersOwnOfficeIsReportedAndTheirOfficeLeftAlone) {
+  const QString file = copy(QStringLiteral("office/properties.odt"), QStringLiteral("shared.odt"));
+  const QString lock = dir.file(QStringLiteral(".~lock.shared.odt#"));
+  UsersOffice users(file);
+  // The user's office marks the document as being edited, as it does for every user.
+  ASSERT_TRUE(appears(lock, 120000)) << "the user's office did not open the document";
+  QFile lockFile(lock);
+  ASSERT_TRUE(lockFile.open(QIODevice::ReadOnly));
+  const QByteArray lockBefore = lockFile.readAll();
+  const QDateTime modified = QFileInfo(file).lastModified();
+
+  EXPECT_TRUE(report.UpdateFileSummary(file).has_value()) << user.errors.join(u'\n').toStdString();
+
+  EXPECT_TRUE(sink.lines.contains(QStringLiteral("  タイトル： 「秘」企画書")));
+  EXPECT_TRUE(users.running());
+  EXPECT_EQ(dir.entries(),
+            (QStringList{QStringLiteral(".~lock.shared.odt#"), QStringLiteral("shared.odt")}));
+  lockFile.seek(0);
+  EXPECT_EQ(lockFile.readAll(), lockBefore);
+  EXPECT_EQ(QFileInfo(file).lastModified(), modified);
 }
 
 TEST_F(OfficeBridgeTest, CrashedOfficeIsNoticedAndReplaced) {

@@ -7,11 +7,15 @@
 #include "ReportFailure.h"
 #include "ReportTestSupport.h"
 #include "ReportValues.h"
+#include "ScopedEnvironment.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
 #include "UnoOfficeBridge.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 // An office that is missing or does not start.
 namespace {
@@ -122,6 +126,80 @@ TEST(OfficeStartTest, AnOfficeThatDoesNotComeUpIsReportedAndEnded) {
     EXPECT_EQ(readError(file, limits),
               QStringLiteral("OpenOffice Writer cannot start\n") + row.reason);
     EXPECT_EQ(officesOf(QCoreApplication::applicationPid()), before);
+  }
+}
+
+TEST(OfficeStartTest, ALaunchersOwnChildrenEndWithIt) {
+  useTestCache();
+  TempDir dir;
+  const QString file =
+      copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
+  // A launcher that starts the real work as a child and never answers itself.
+  const FakeOffice office("sleep 600 & echo $! > \"$0.child\"\nwhile :; do sleep 1; done");
+  const PathFor path(office.folder());
+  OfficeLimits limits;
+  limits.start = std::chrono::seconds(2);
+  EXPECT_EQ(
+      readError(file, limits),
+      QStringLiteral("OpenOffice Writer cannot start\nsoffice did not answer within 2 seconds"));
+  QFile childFile(office.file(QStringLiteral("soffice.child")));
+  ASSERT_TRUE(childFile.open(QIODevice::ReadOnly));
+  const qint64 child = childFile.readAll().trimmed().toLongLong();
+  ASSERT_GT(child, 1);
+  EXPECT_TRUE(processGone(child));
+}
+
+TEST(OfficeStartTest, AJapaneseNameOpensWhateverTheUsersLocale) {
+  useTestCache();
+  TempDir dir;
+  const QString file =
+      copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("表 企画.odt")));
+  struct Row {
+    const char* name;
+    const char* lcAll;
+    const char* lang;
+  };
+  const Row rows[] = {
+      {"no locale at all", "", ""},
+      {"a locale the machine lacks", "", "ja_JP.UTF-8"},
+      {"an ASCII one chosen for everything", "C", "C.UTF-8"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScopedEnvironment environment;
+    environment.set("LC_ALL", QString::fromLatin1(row.lcAll));
+    environment.set("LC_CTYPE", QString());
+    environment.set("LANG", QString::fromLatin1(row.lang));
+    // A new office each time; a busy machine may take long to start one.
+    OfficeLimits limits;
+    limits.start = std::chrono::minutes(2);
+    EXPECT_EQ(readError(file, limits), QStringLiteral("「秘」企画書"));
+  }
+}
+
+TEST(OfficeStartTest, TheOfficesOwnFolderIsTheUsersAloneBeforeTheOfficeRuns) {
+  TempDir dir;
+  const QString file =
+      copyOf(QStringLiteral("office/properties.odt"), dir.file(QStringLiteral("plan.odt")));
+  // An office that ends at once: the folder is never left to it.
+  const FakeOffice office("exit 3");
+  const PathFor path(office.folder());
+  for (const bool keptBefore : {false, true}) {
+    SCOPED_TRACE(keptBefore ? "left open by an earlier run" : "new");
+    TempDir cache;
+    ScopedEnvironment environment;
+    environment.set("XDG_CACHE_HOME", cache.path());
+    const QString kept = cache.file(QStringLiteral("tessaly/office-0"));
+    if (keptBefore) {
+      cache.mkdir(QStringLiteral("tessaly/office-0"));
+      ::chmod(QFile::encodeName(kept).constData(), 0755);
+    }
+    EXPECT_EQ(readError(file),
+              QStringLiteral("OpenOffice Writer cannot start\nsoffice ended while starting (exit "
+                             "code 3)"));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
   }
 }
 

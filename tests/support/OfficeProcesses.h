@@ -53,3 +53,22 @@ inline QList<qint64> officesLeftBy(qint64 owner, int waitMs = 5000) {
   }
   return left;
 }
+
+// Waits until the process has ended (a zombie counts as ended: it is no
+// child of ours to collect); false when it still runs after the time.
+inline bool processGone(qint64 pid, int waitMs = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+      return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype afterName = line.lastIndexOf(')');
+    if (afterName >= 0 && line.mid(afterName + 2, 1) == "Z")
+      return true;
+    if (timer.elapsed() >= waitMs)
+      return false;
+    QThread::msleep(20);
+  }
+}
