@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 #include "CliRunner.h"
 #include "FileManagerCommand.h"
+#include "InspectCommand.h"
 #include "NativePath.h"
 
 #include <QCoreApplication>
@@ -39,13 +40,16 @@ int main(int argc, char* argv[]) {
     return *status;
   QString error;
   const auto arguments = utf8Arguments(argc, argv, error);
+  if (arguments)
+    if (const auto status = InspectCommand::runIfAsked(*arguments, out, err))
+      return *status;
   const auto options = arguments ? CliOptions::parse(*arguments, error) : std::nullopt;
   if (!options) {
     err << "tessaly-cli: " << error << '\n' << "Try 'tessaly-cli --help'.\n";
     return 2;
   }
   if (options->help) {
-    out << CliOptions::usage() << FileManagerCommand::usage();
+    out << CliOptions::usage() << InspectCommand::usage() << FileManagerCommand::usage();
     return 0;
   }
   return runCli(*options, out, err);
