@@ -39,15 +39,25 @@ const ReaderRow* rowFor(const QString& upperExt) {
   return nullptr;
 }
 
+// Why the path names no file a reader may open: a pipe or a device would
+// make the readers wait for ever.
 QString unreadableReason(const QString& path) {
-  switch (platform::kindOf(toNativePath(path).constData())) {
+  const QByteArray native = toNativePath(path);
+  switch (platform::kindOf(native.constData())) {
   case platform::EntryKind::Missing:
     return QStringLiteral("no such file");
   case platform::EntryKind::Folder:
     return QStringLiteral("a folder, not a file");
   default:
-    return QString();
+    break;
   }
+  std::string nothing;
+  const platform::Result probe = platform::readRegularFile(native.constData(), 0, nothing);
+  if (probe.ok() || probe.error == std::errc::file_too_large)
+    return QString();
+  if (probe.error == std::errc::invalid_argument)
+    return QStringLiteral("not a regular file");
+  return QString::fromStdString(probe.error.message());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,6 +235,12 @@ TEST(Inspection, DamagedFilesGiveOneUnreadableFinding) {
   const QList<Finding> missing = inspectFile(dir.file(QStringLiteral("gone.docx"))).findings;
   ASSERT_EQ(missing.size(), 1);
   EXPECT_EQ(missing.first().value, QStringLiteral("could not be read: no such file"));
+  // A pipe named like a document would keep a reader waiting for a writer.
+  const QString pipe = dir.file(QStringLiteral("pipe.docx"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QList<Finding> piped = inspectFile(pipe).findings;
+  ASSERT_EQ(piped.size(), 1);
+  EXPECT_EQ(piped.first().value, QStringLiteral("could not be read: not a regular file"));
 }
 
 TEST(FindingEscape, ShowsWhatCouldHideOrReorderText) {
