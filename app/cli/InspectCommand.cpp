@@ -42,7 +42,10 @@ std::optional<Request> parse(const QStringList& arguments, QString& error) {
       request.json = true;
     else if (arg == u"--config" && i + 1 < arguments.size())
       request.configDir = QDir::current().absoluteFilePath(arguments.at(++i));
-    else {
+    else if (arg == u"--config") {
+      error = QStringLiteral("option --config needs a value");
+      return std::nullopt;
+    } else {
       error = QStringLiteral("%1 does not go with --inspect").arg(arg);
       return std::nullopt;
     }

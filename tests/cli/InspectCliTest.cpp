@@ -54,6 +54,7 @@ TEST(InspectCli, ExitStatusTellsWhetherAnythingTravels) {
       {"missing file", {QStringLiteral("--json"), config.file(QStringLiteral("gone.docx"))}, 1},
       {"no path", {QStringLiteral("--json")}, 2},
       {"unknown option", {QStringLiteral("--zone"), QStringLiteral("3"), carrying}, 2},
+      {"--config without a folder", {carrying, QStringLiteral("--config")}, 2},
   };
   for (const auto& row : rows)
     EXPECT_EQ(inspect(row.args, config.path(), QStringLiteral("C.UTF-8")).status, row.status)
