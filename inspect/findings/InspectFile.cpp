@@ -19,7 +19,9 @@ struct ReaderRow {
   std::initializer_list<Reader> readers;
 };
 
-// One row per kind of file; each reader adds its findings in turn.
+// One row per kind of file; each reader adds its findings in turn. PDF,
+// pictures and shortcuts get rows of their own, and the legacy documents'
+// reader joins findInOfficeProperties in its row.
 const ReaderRow ReaderRows[] = {
     {{u".DOCX", u".DOCM", u".DOTX", u".DOTM", u".XLSX", u".XLSM", u".XLTX", u".XLTM", u".XLAM",
       u".PPTX", u".PPTM", u".POTX", u".POTM", u".PPSX", u".PPSM", u".PPAM"},
