@@ -10,7 +10,7 @@
 
 #include <QSet>
 
-PictureBytesFinder ooxmlPictureFinder = nullptr;
+PictureBytesFinder packagePictureFinder = nullptr;
 
 namespace {
 
@@ -107,8 +107,8 @@ void findEmbedded(OoxmlScan& scan, const QString& part) {
 }
 
 void findPicture(OoxmlScan& scan, const QString& part) {
-  if (ooxmlPictureFinder)
-    ooxmlPictureFinder(scan.read(part), scan.prefix + part, scan.findings);
+  if (packagePictureFinder)
+    packagePictureFinder(scan.read(part), scan.prefix + part, scan.findings);
 }
 
 void findExternal(OoxmlScan& scan, const OoxmlPackage::Relationship& link) {

@@ -70,8 +70,8 @@ void findInEntry(OdfScan& scan, const ManifestEntry& entry) {
              bilingual(u"埋め込んだものが、その中身と情報ごと渡ります",
                        u"The embedded object travels whole, with everything it carries"));
     findInDocumentParts(scan, path);
-  } else if (path.startsWith(u"Pictures/") && !path.endsWith(u'/') && ooxmlPictureFinder) {
-    guarded(scan, path, [&] { ooxmlPictureFinder(scan.read(path), path, scan.findings); });
+  } else if (path.startsWith(u"Pictures/") && !path.endsWith(u'/') && packagePictureFinder) {
+    guarded(scan, path, [&] { packagePictureFinder(scan.read(path), path, scan.findings); });
   }
 }
 
