@@ -177,6 +177,25 @@
     </message>
 </context>
 <context>
+    <name>FindingsView</name>
+    <message>
+        <source>その他に含まれる情報</source>
+        <translation>Also in the file</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Where</translation>
+    </message>
+</context>
+<context>
     <name>FooterTab</name>
     <message>
         <source>【Footer削除】</source>
@@ -413,6 +432,10 @@ of the same name</translation>
     <message>
         <source>Excelチェックファイルを表示する</source>
         <translation>Leave checked Excel files open</translation>
+    </message>
+    <message>
+        <source>その他に含まれる情報も表示する</source>
+        <translation>Also list what else is in the file</translation>
     </message>
     <message>
         <source>色の変更</source>

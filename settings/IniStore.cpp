@@ -92,6 +92,7 @@ void IniStore::readCondition(const IniFile& ini, std::optional<int> languageChoi
   s_.FTRBk_StrNum = ini.readInteger(Condition, QStringLiteral("FTRBk_StrNum"), d.FTRBk_StrNum);
   // The slider holds 0 to 100 and pulls any other value to its nearer end.
   s_.Trns_Num = qBound(0, ini.readInteger(Condition, QStringLiteral("Trns_Num"), d.Trns_Num), 100);
+  s_.Inspect_Flg = ini.readBool(Condition, QStringLiteral("Inspect_Flg"), d.Inspect_Flg);
 }
 
 void IniStore::applySlots(const IniFile& ini) {
@@ -219,6 +220,8 @@ void IniStore::writeCondition(IniFile& ini, ListIndexes indexes) const {
   integer(u"Font_Size", s_.Font_Size);
   integer(u"Font_Color", s_.Font_Color);
   integer(u"Font_Atribute", s_.FontAT);
+  // Last, so that the keys the program always wrote keep their order.
+  ini.writeBool(Condition, QStringLiteral("Inspect_Flg"), s_.Inspect_Flg);
 }
 
 void IniStore::writeColors(IniFile& ini) const {

@@ -77,13 +77,16 @@ QLayout* PropertyTab::buildCheck() {
                                    tr("Footer を削除するときにチェックする"), this);
   JvCheckBox10 = TabStyle::checkBox(QStringLiteral("JvCheckBox10"),
                                     tr("Excelチェックファイルを表示する"), this);
-  for (QCheckBox* box : {FldChkBx8, JvCheckBox5, JvCheckBox6, JvCheckBox10})
+  InspectChkBx = TabStyle::checkBox(QStringLiteral("InspectChkBx"),
+                                    tr("その他に含まれる情報も表示する"), this);
+  for (QCheckBox* box : {FldChkBx8, JvCheckBox5, JvCheckBox6, JvCheckBox10, InspectChkBx})
     column->addLayout(indented(box));
   connect(FldChkBx8, &QCheckBox::clicked, this,
           [this](bool checked) { context_.FldChkBxClick(8, checked); });
   context_.bindFlag(JvCheckBox5, s.HPrpty_Flg);
   context_.bindFlag(JvCheckBox6, s.FPrpty_Flg);
   context_.bindFlag(JvCheckBox10, s.OpExcel_Flg);
+  context_.bindFlag(InspectChkBx, s.Inspect_Flg);
   return column;
 }
 
@@ -200,6 +203,7 @@ void PropertyTab::showSettings() {
   JvCheckBox5->setChecked(s.HPrpty_Flg);
   JvCheckBox6->setChecked(s.FPrpty_Flg);
   JvCheckBox10->setChecked(s.OpExcel_Flg);
+  InspectChkBx->setChecked(s.Inspect_Flg);
   JvCheckBox11->setChecked(s.BoxPos_Flg);
   JvCheckBox12->setChecked(s.BoxSize_Flg);
   showColors();

@@ -22,6 +22,8 @@ public:
   QCheckBox* JvCheckBox5 = nullptr;
   QCheckBox* JvCheckBox6 = nullptr;
   QCheckBox* JvCheckBox10 = nullptr;
+  // Whether the property window also lists what else travels with a file.
+  QCheckBox* InspectChkBx = nullptr;
   QPushButton* Button2 = nullptr;
   QPushButton* Button48 = nullptr;
   ColorSquares* JvFullColorGroup1 = nullptr;

@@ -1,6 +1,7 @@
 #include "CliOptions.h"
 #include "CliRunner.h"
 #include "FileManagerCommand.h"
+#include "InspectCommand.h"
 #include "NativePath.h"
 #include "ProcessSignals.h"
 #include "UndecodableNames.h"
@@ -42,13 +43,15 @@ int main(int argc, char* argv[]) {
   QString error;
   QSet<qsizetype> undecodable;
   const QStringList arguments = commandArguments(argc, argv, undecodable);
+  if (const auto status = InspectCommand::runIfAsked(arguments, undecodable, out, err))
+    return *status;
   const auto options = CliOptions::parse(arguments, error, undecodable);
   if (!options) {
     err << "tessaly-cli: " << error << '\n' << "Try 'tessaly-cli --help'.\n";
     return 2;
   }
   if (options->help) {
-    out << CliOptions::usage() << FileManagerCommand::usage();
+    out << CliOptions::usage() << InspectCommand::usage() << FileManagerCommand::usage();
     return 0;
   }
   return runCli(*options, out, err);

@@ -97,3 +97,12 @@ QByteArray ZipArchive::readIndex(uint64_t index) const {
     data.append(chunk, static_cast<qsizetype>(got));
   }
 }
+
+QStringList ZipArchive::names() const {
+  QStringList names;
+  const zip_int64_t count = zip_get_num_entries(zip_, 0);
+  for (zip_int64_t i = 0; i < count; ++i)
+    if (const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0))
+      names.append(QString::fromUtf8(name));
+  return names;
+}

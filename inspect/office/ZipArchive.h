@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@ public:
   // The whole content of the named entry, nullopt when there is none. Throws
   // FormatError when the entry cannot be read whole within kMaxEntrySize.
   std::optional<QByteArray> read(const QString& name) const;
+  // The names of all entries, in the archive's order.
+  QStringList names() const;
 
 private:
   int64_t locate(const QString& name) const;

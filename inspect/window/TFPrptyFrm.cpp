@@ -1,10 +1,12 @@
 #include "TFPrptyFrm.h"
 
 #include "DocumentSources.h"
+#include "FindingsView.h"
 #include "PdfInfoPath.h"
 #include "StandardSources.h"
 #include "TDropSettings.h"
 #include "WindowIni.h"
+#include "findings/InspectFile.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -80,6 +82,13 @@ void TFPrptyFrm::buildLayout() {
   Splitter1->addWidget(buildMemo());
   Splitter1->setStretchFactor(1, 1);
   Splitter1->setSizes({146, 400});
+  if (settings_.Inspect_Flg) {
+    Findings = new FindingsView(this);
+    Findings->setObjectName(QStringLiteral("Findings"));
+    Splitter1->addWidget(Findings);
+    Splitter1->setStretchFactor(2, 1);
+    Splitter1->setSizes({146, 250, 200});
+  }
   layout->addWidget(Splitter1, 1);
 }
 
@@ -170,6 +179,8 @@ void TFPrptyFrm::UpdateFileSummary(const QString& fileName) {
   ++runs_;
   if (const std::optional<int> count = report_.UpdateFileSummary(fileName))
     Edit1->setText(QString::number(*count));
+  if (Findings && !closing_)
+    Findings->addInspection(inspectFile(fileName), settings_.LangNum);
   if (--runs_ == 0 && closing_)
     deleteLater();
 }

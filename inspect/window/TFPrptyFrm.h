@@ -8,6 +8,7 @@
 #include <memory>
 
 class DocumentSources;
+class FindingsView;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,7 +28,8 @@ public:
   TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers);
   ~TFPrptyFrm() override;
 
-  // Appends the report of one file; the counter box follows when the run completes.
+  // Appends the report of one file, and what else travels with it; the
+  // counter box follows when the run completes.
   void UpdateFileSummary(const QString& fileName);
 
   PropertyReport& report() { return report_; }
@@ -55,6 +57,8 @@ private:
   QSplitter* Splitter1 = nullptr;
   QPlainTextEdit* JvMemo1 = nullptr;
   QLabel* OfficeNotice = nullptr;
+  // What else travels with each file; present while Inspect_Flg is on.
+  FindingsView* Findings = nullptr;
   MemoSink sink_;
   PropertyReport report_;
   // One set of sources (an office process among them) serves the window's life.

@@ -434,6 +434,15 @@ TEST_F(CliRun, APathThatIsNotUtf8IsLeftAloneAndTheOthersAreHandled) {
             (QStringList{QStringLiteral("b\uFFFD.txt"), QStringLiteral("「秘」_a.txt")}));
   EXPECT_EQ(::access(undecodablePath.c_str(), F_OK), 0) << "left as it was";
 
+  // The inspection too names it and reads the others, never the look-alike.
+  const RawRun inspection = RawRun::of(
+      TESSALY_CLI,
+      {"--inspect", "--config", config.path().toStdString(), undecodable, "「秘」_a.txt"},
+      work.path().toStdString());
+  EXPECT_EQ(inspection.status, 1);
+  EXPECT_EQ(inspection.err,
+            "名前が UTF-8 ではないため、次の項目は処理しませんでした。\nb%FF.txt\n");
+
   // Anywhere but in a path's place such an argument is a usage error.
   const RawRun option = RawRun::of(
       TESSALY_CLI, {"--config", config.path().toStdString(), "--zone", "1", "-" + undecodable},

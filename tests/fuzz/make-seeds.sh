@@ -10,3 +10,6 @@ cp "$root/tests/data/ole/office-summary.doc" "$root"/tests/data/office/{sample.d
   "$root/tests/fuzz/corpus/compound_file/"
 "$build/tests/inspect/write_office_samples" "$root/tests/fuzz/corpus" "$root/tests/data/office"
 cp "$root"/tests/data/office/sample.* "$root/tests/fuzz/corpus/office_package/"
+mkdir -p "$root"/tests/fuzz/corpus/{ooxml_findings,opendocument_findings}
+cp "$root"/tests/data/inspect/*.{docx,xlsx,pptx} "$root/tests/fuzz/corpus/ooxml_findings/"
+cp "$root"/tests/data/inspect/*.{odt,ods,odp} "$root/tests/fuzz/corpus/opendocument_findings/"

@@ -2,6 +2,7 @@
 // packages and legacy documents for the document reader, and the XML parts
 // of the office-written samples and of written packages for the part readers.
 #include "CompoundFileWriter.h"
+#include "InspectionPackages.h"
 #include "OfficePackageWriter.h"
 #include "PropertySetWriter.h"
 #include "office/ZipArchive.h"
@@ -74,6 +75,15 @@ bool writeParts(const QDir& dir, const QDir& samples) {
   return ok;
 }
 
+// The hand-made packages of the inspection tests, for its fuzz target.
+bool writeInspectionPackages(const QDir& dir) {
+  using namespace InspectionPackages;
+  return write(dir, QStringLiteral("document.docx"), document(workbook())) &&
+         write(dir, QStringLiteral("damaged.docx"), document(bare(), true)) &&
+         write(dir, QStringLiteral("workbook.xlsx"), workbook()) &&
+         write(dir, QStringLiteral("slides.pptx"), presentation());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +95,11 @@ int main(int argc, char** argv) {
   const QDir packages(out.filePath(QStringLiteral("office_package")));
   const QDir parts(out.filePath(QStringLiteral("office_xml")));
   QDir().mkpath(packages.path());
+  const QDir findings(out.filePath(QStringLiteral("ooxml_findings")));
   QDir().mkpath(parts.path());
-  return writePackages(packages) && writeParts(parts, QDir(QString::fromLocal8Bit(argv[2]))) ? 0
-                                                                                             : 1;
+  QDir().mkpath(findings.path());
+  return writePackages(packages) && writeParts(parts, QDir(QString::fromLocal8Bit(argv[2]))) &&
+                 writeInspectionPackages(findings)
+             ? 0
+             : 1;
 }

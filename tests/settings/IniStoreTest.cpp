@@ -118,6 +118,7 @@ TEST_F(IniStoreTest, FileWrittenFromScratchFollowsTheWriteOrder) {
                                       "Font_Size=11\n"
                                       "Font_Color=0\n"
                                       "Font_Atribute=0\n"
+                                      "Inspect_Flg=1\n"
                                       "\n"
                                       "\n"
                                       "[FullColor]\n"
