@@ -114,23 +114,56 @@ Outcome backupAt(std::string from, std::string base, std::string ext, bool tree,
           {}};
 }
 
-// A stopped folder backup whose partial copy could not be removed: the state
-// before, plus the backup folder holding whole copies of part of the tree.
-Outcome partialBackupLeftBehind(std::string from, std::string base, const TreeSnapshot& before) {
-  return {Outcome::Kind::Kept,
-          "partial folder backup left behind",
-          [=](const TreeSnapshot& after) {
-            const auto made = newCandidate(base, std::string(), before, after);
-            if (!made || after.without(*made) != before)
-              return false;
-            const TreeSnapshot complete = before.withTreeCopy(from, *made);
-            for (const auto& [path, entry] : after.entries()) {
-              if (!before.has(path) && (!complete.has(path) || !(complete.at(path) == entry)))
-                return false;
-            }
-            return true;
-          },
-          {folderLeftBehind()}};
+// The hidden folder a folder backup copies into before the copy takes its
+// name: new beside the source.
+std::optional<std::string> unfinishedCopy(const TreeSnapshot& before, const TreeSnapshot& after) {
+  for (const auto& [path, entry] : after.entries()) {
+    if (path.find('/') == std::string::npos && path.rfind(".unfinished-backup-", 0) == 0 &&
+        !before.has(path) && entry.kind == TreeSnapshot::Kind::Folder)
+      return path;
+  }
+  return std::nullopt;
+}
+
+// The state before plus a hidden unfinished copy holding whole copies of
+// part of the tree.
+bool unfinishedCopyBeside(const std::string& from, const TreeSnapshot& before,
+                          const TreeSnapshot& after) {
+  const auto made = unfinishedCopy(before, after);
+  if (!made || after.without(*made) != before)
+    return false;
+  const TreeSnapshot complete = before.withTreeCopy(from, *made);
+  for (const auto& [path, entry] : after.entries()) {
+    if (!before.has(path) && (!complete.has(path) || !(complete.at(path) == entry)))
+      return false;
+  }
+  return true;
+}
+
+// A stopped folder backup whose copy could not be removed: the copy stays
+// under its hidden unfinished name and nothing carries a backup's name.
+// Without the kernel's never-replacing flag a folder takes its name by
+// claiming it with an empty folder first; when the device fails in between,
+// that empty folder stays too.
+std::vector<Outcome> partialBackupLeftBehind(std::string from, std::string base,
+                                             const TreeSnapshot& before) {
+  return {{Outcome::Kind::Kept,
+           "unfinished folder backup left behind, hidden",
+           [=](const TreeSnapshot& after) { return unfinishedCopyBeside(from, before, after); },
+           {folderLeftBehind()}},
+          {Outcome::Kind::Kept,
+           "unfinished folder backup left behind, hidden, and the empty folder claiming the "
+           "backup's name",
+           [=](const TreeSnapshot& after) {
+             const auto claim = newCandidate(base, std::string(), before, after);
+             if (!claim || after.at(*claim).kind != TreeSnapshot::Kind::Folder)
+               return false;
+             const TreeSnapshot rest = after.without(*claim);
+             return rest.entries().size() + 1 == after.entries().size() &&
+                    unfinishedCopyBeside(from, before, rest);
+           },
+           {folderLeftBehind()},
+           true}};
 }
 
 std::vector<Scenario> namingScenarios() {
@@ -193,8 +226,10 @@ std::vector<Scenario> namingScenarios() {
        },
        [=](const std::string& folder) { return drop(9, footerCopy, folder + "/Data"); },
        [=](const TreeSnapshot& before) {
-         return std::vector<Outcome>{backupAt("Data", "Data" + kStamp, "", true, before),
-                                     partialBackupLeftBehind("Data", "Data" + kStamp, before)};
+         std::vector<Outcome> outcomes{backupAt("Data", "Data" + kStamp, "", true, before)};
+         for (Outcome& kept : partialBackupLeftBehind("Data", "Data" + kStamp, before))
+           outcomes.push_back(std::move(kept));
+         return outcomes;
        }});
   return scenarios;
 }
