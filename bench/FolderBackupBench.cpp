@@ -1,14 +1,20 @@
-// A folder backup of a tree of 9,000 small files through the footer zone
-// (S_Mag 1000), against cp -r of the same tree in the same run. cp runs as a
-// child process: its CPU time is that of the finished child, ours that of
-// the thread. Each side keeps its best round; the order alternates so neither
-// always runs on a warmer cache.
+// A folder backup of a tree of 9,000 small files dropped on the footer zone
+// (S_Mag 1000) the way the program makes it: through the dispatcher, with the
+// progress dialog, events running between files, and the journal taking the
+// tree's fingerprint and writing the drop. Against cp -r of the same tree in
+// the same run; cp runs as a child process, so the cost of starting one (cp
+// -r of an empty folder, best of the rounds) is taken off its figures. CPU
+// time is that of every thread, the finished children's for cp. Each side
+// keeps its best round; the order alternates so neither always runs on a
+// warmer cache.
 
 #include "BenchTimer.h"
-#include "FileNameTrns3.h"
+#include "DropDispatcher.h"
+#include "DropJournal.h"
+#include "GuiUserPort.h"
 #include "QuietPorts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -37,17 +44,32 @@ void makeTree(const QString& root) {
   }
 }
 
-Timing timeBackup(const QString& source) {
+// The program's own port, whose messages are kept instead of waiting for a
+// click: the progress dialog and the events are the program's.
+class BenchUserPort : public GuiUserPort {
+public:
+  using GuiUserPort::GuiUserPort;
+  QStringList messages;
+  void message(const QString& text) override { messages << text; }
+  void errorMessage(const QString& text) override { messages << text; }
+};
+
+Timing timeBackup(const QString& source, DropJournal& journal) {
   TDropSettings settings;
   settings.FCopy_Flg = true;
   settings.S_Mag = 1000;
-  QuietUserPort user;
+  settings.FTCmbBx2 = QStringLiteral("_bak");
+  BenchUserPort user(settings);
   QuietPropertyPort property;
-  const NamingContext ctx{settings, user, property};
+  DropDispatcher dispatcher(
+      NamingContext{settings, user, property, systemClock(), journal.recorder()});
   const QString backup = source + QStringLiteral("_bak");
   QDir(backup).removeRecursively();
-  const Stopwatch watch;
-  FileNameTrns3(ctx, 9, QStringLiteral("_bak"), source);
+  dispatcher.zoneEntered(9);
+  const Stopwatch watch(CLOCK_PROCESS_CPUTIME_ID);
+  dispatcher.drop({source});
+  user.endProgress();
+  journal.flush();
   const Timing t = watch.elapsed();
   if (!user.messages.isEmpty() || !QFile::exists(backup + QStringLiteral("/d89/f99.dat"))) {
     std::fprintf(stderr, "the backup did not complete\n");
@@ -83,21 +105,41 @@ Timing timeCp(const QString& source) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  // Without a display the dialog is drawn all the same, off screen.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   const int rounds =
       argc > 1 ? std::atoi(argv[1]) : 9; // cp starts a process: its times scatter more
   QTemporaryDir root;
   const QString source = root.filePath(QStringLiteral("Data"));
   makeTree(source);
+  const QString empty = root.filePath(QStringLiteral("Empty"));
+  QDir().mkpath(empty);
 
+  QTemporaryDir state;
+  DropJournal journal(state.filePath(QStringLiteral("tessaly/journal.sqlite")), DropSource::Panel,
+                      [](const QString& detail) {
+                        std::fprintf(stderr, "journal: %s\n", qPrintable(detail));
+                        std::exit(1);
+                      });
   const BestOfRounds r = alternatingRounds(
-      rounds, [&] { return timeBackup(source); }, [&] { return timeCp(source); });
-  const Timing o = r.ours, c = r.baseline;
-  std::printf("folder backup, %d files, best of %d rounds      wall        cpu\n",
+      rounds, [&] { return timeBackup(source, journal); }, [&] { return timeCp(source); });
+  std::vector<Timing> starts;
+  for (int i = 0; i < rounds; ++i)
+    starts.push_back(timeCp(empty));
+  const Timing start = best(starts);
+  const Timing o = r.ours;
+  const Timing c{r.baseline.wallMs - start.wallMs, r.baseline.cpuMs - start.cpuMs};
+  std::printf("folder backup, %d files, best of %d rounds              wall        cpu\n",
               Folders * FilesPerFolder, rounds);
-  std::printf("  FileNameTrns3 backup (FolderCopy): %8.1f ms %8.1f ms\n", o.wallMs, o.cpuMs);
-  std::printf("  cp -r:                             %8.1f ms %8.1f ms\n", c.wallMs, c.cpuMs);
-  std::printf("  ratio (goal <= 1.10x):             %8.2fx  %8.2fx\n", o.wallMs / c.wallMs,
-              o.cpuMs / c.cpuMs);
+  std::printf("  drop on zone 9 (journal, progress dialog): %8.1f ms %8.1f ms\n", o.wallMs,
+              o.cpuMs);
+  std::printf("  cp -r:                                     %8.1f ms %8.1f ms\n", r.baseline.wallMs,
+              r.baseline.cpuMs);
+  std::printf("  cp -r of an empty folder (process start):  %8.1f ms %8.1f ms\n", start.wallMs,
+              start.cpuMs);
+  std::printf("  ratio to cp -r less its start (goal <= 1.10x): %5.2fx  %8.2fx\n",
+              o.wallMs / c.wallMs, o.cpuMs / c.cpuMs);
   return 0;
 }

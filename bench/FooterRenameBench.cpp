@@ -1,5 +1,6 @@
 // Drops 10,000 files on the footer zone with "_yymmdd" in rename mode through
-// the dispatcher, against a bare renameat2 loop over the same names, in the
+// the dispatcher, recorded in the journal and letting events run as the
+// program does, against a bare renameat2 loop over the same names, in the
 // same run and the same kind of folder.
 
 #include "RenameDropBench.h"

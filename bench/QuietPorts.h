@@ -3,9 +3,11 @@
 #include "PropertyCheckPort.h"
 #include "UserPort.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
-// Ports that answer at once: a benchmark measures the file work alone.
+// Ports that answer at once and never wait for a person; pending events run
+// wherever the program lets them run, as they do in the program.
 class QuietUserPort : public UserPort {
 public:
   QStringList messages;
@@ -13,7 +15,7 @@ public:
   void message(const QString& text) override { messages << text; }
   void errorMessage(const QString& text) override { messages << text; }
   bool ask(const QString& /*text*/, bool yesIsDefault) override { return yesIsDefault; }
-  void pumpEvents() override {}
+  void pumpEvents() override { QCoreApplication::processEvents(); }
   bool progress(int /*done*/, int /*total*/) override { return true; }
 };
 

@@ -7,6 +7,7 @@
 
 #include "BenchTimer.h"
 #include "DropDispatcher.h"
+#include "DropJournal.h"
 #include "QuietPorts.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ inline Timing timeBareRenames(const QString& folder, int count, const NameOf& fr
     sources.push_back((folder + u'/' + from(i)).toStdString());
     targets.push_back((folder + u'/' + to(i)).toStdString());
   }
-  const Stopwatch watch;
+  const Stopwatch watch(CLOCK_PROCESS_CPUTIME_ID);
   for (size_t i = 0; i < sources.size(); ++i) {
     if (::renameat2(AT_FDCWD, sources[i].c_str(), AT_FDCWD, targets[i].c_str(), RENAME_NOREPLACE) !=
         0) {
@@ -62,10 +63,12 @@ inline Timing timeBareRenames(const QString& folder, int count, const NameOf& fr
 
 // Drops the folder's files on a zone through the dispatcher, as the panel
 // would, and checks that the last one got its new name. The steps go to the
-// recorder given, by default to none.
-inline Timing timeDrop(TDropSettings settings, int zone, const QString& folder, int count,
-                       const NameOf& fileName, const NameOf& renamed,
-                       DropRecorder& recorder = DropRecorder::none()) {
+// recorder given, by default to none; settle() runs inside the measured time
+// (the journal writing the drop). CPU time is that of every thread.
+inline Timing timeDrop(
+    TDropSettings settings, int zone, const QString& folder, int count, const NameOf& fileName,
+    const NameOf& renamed, DropRecorder& recorder = DropRecorder::none(),
+    const std::function<void()>& settle = [] {}) {
   QuietUserPort user;
   QuietPropertyPort property;
   DropDispatcher dispatcher(NamingContext{settings, user, property, systemClock(), recorder});
@@ -75,8 +78,9 @@ inline Timing timeDrop(TDropSettings settings, int zone, const QString& folder, 
     paths << folder + u'/' + fileName(i);
 
   dispatcher.zoneEntered(zone);
-  const Stopwatch watch;
+  const Stopwatch watch(CLOCK_PROCESS_CPUTIME_ID);
   dispatcher.drop(paths);
+  settle();
   const Timing t = watch.elapsed();
   if (!user.messages.isEmpty() || !QFile::exists(folder + u'/' + renamed(count - 1))) {
     std::fprintf(stderr, "the drop did not complete\n");
@@ -84,6 +88,29 @@ inline Timing timeDrop(TDropSettings settings, int zone, const QString& folder, 
   }
   return t;
 }
+
+// The journal of drops as the program keeps it, in a folder of its own; a
+// journal that fails ends the benchmark.
+class BenchJournal {
+public:
+  BenchJournal()
+      : journal_(state_.filePath(QStringLiteral("tessaly/journal.sqlite")), DropSource::Panel,
+                 [](const JournalWarning& warning) {
+                   std::fprintf(stderr, "journal: %s\n", qPrintable(warning.detail));
+                   std::exit(1);
+                 }) {}
+  DropJournal& journal() { return journal_; }
+  // Drops through it are recorded and written before their time ends.
+  Timing drop(const TDropSettings& settings, int zone, const QString& folder, int count,
+              const NameOf& fileName, const NameOf& renamed) {
+    return timeDrop(settings, zone, folder, count, fileName, renamed, journal_.recorder(),
+                    [this] { journal_.flush(); });
+  }
+
+private:
+  QTemporaryDir state_;
+  DropJournal journal_;
+};
 
 // Each side of each round gets a fresh folder of `count` files, made before its clock starts.
 inline BestOfRounds runRounds(int count, int rounds, const NameOf& fileName,
@@ -110,15 +137,17 @@ inline void printRatio(const char* title, const char* ourLabel, const BestOfRoun
 
 // A whole benchmark run: the file count and the rounds come from the command
 // line (10,000 files, 5 rounds by default); the drop on `zone` renames each
-// file to `renamed`.
+// file to `renamed`, recorded in the journal and letting events run between
+// files, as every drop of the program does.
 inline int runRenameDropBench(int argc, char* argv[], const char* title, const char* ourLabel,
                               const TDropSettings& settings, int zone, const NameOf& fileName,
                               const NameOf& renamed) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
+  BenchJournal journal;
   const BestOfRounds r = runRounds(
       count, rounds, fileName,
-      [&](const QString& f) { return timeDrop(settings, zone, f, count, fileName, renamed); },
+      [&](const QString& f) { return journal.drop(settings, zone, f, count, fileName, renamed); },
       [&](const QString& f) { return timeBareRenames(f, count, fileName, renamed); });
   const QByteArray heading =
       QStringLiteral("%1, %2 files, best of %3 rounds")

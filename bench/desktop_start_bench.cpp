@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,6 +20,7 @@ struct Sample {
   double startMs = 0;
   double rssMb = 0;
   double secondStartMs = 0; // tessaly only
+  QString failure;          // a measurement that could not be taken
 };
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -49,14 +51,16 @@ double rssMb(qint64 pid) {
 }
 
 // A second start while the first runs: it asks the first to come forward
-// and ends.
+// and ends; -1 when it does not end, or ends in failure.
 double secondStartMs(const QString& program, const QProcessEnvironment& env) {
   QProcess second;
   second.setProcessEnvironment(env);
   QElapsedTimer clock;
   clock.start();
   second.start(program, {});
-  second.waitForFinished(10000);
+  if (!second.waitForFinished(10000) || second.exitStatus() != QProcess::NormalExit ||
+      second.exitCode() != 0)
+    return -1;
   return clock.nsecsElapsed() / 1e6;
 }
 
@@ -82,10 +86,18 @@ Sample run(const QString& program, bool secondStart) {
       break;
     }
   }
+  if (sample.startMs == 0)
+    sample.failure = QStringLiteral("no first paint");
   QThread::msleep(1500); // idle
-  sample.rssMb = rssMb(process.processId());
-  if (secondStart)
+  if (process.state() == QProcess::Running)
+    sample.rssMb = rssMb(process.processId());
+  if (sample.failure.isEmpty() && sample.rssMb <= 0)
+    sample.failure = QStringLiteral("the program was gone after its start");
+  if (sample.failure.isEmpty() && secondStart) {
     sample.secondStartMs = secondStartMs(program, env);
+    if (sample.secondStartMs < 0)
+      sample.failure = QStringLiteral("the second start did not end well");
+  }
   process.kill();
   process.waitForFinished();
   return sample;
@@ -109,6 +121,14 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < rounds; ++i) {
     const Sample ours = run(QStringLiteral(TESSALY_BINARY), true);
     const Sample base = run(QStringLiteral(MINIMAL_WINDOW_BINARY), false);
+    const std::pair<const char*, const Sample*> samples[] = {{"tessaly", &ours},
+                                                             {"minimal window", &base}};
+    for (const auto& [name, sample] : samples) {
+      if (!sample->failure.isEmpty()) {
+        QTextStream(stderr) << name << ": " << sample->failure << ", no figures\n";
+        return 1;
+      }
+    }
     ourMs.push_back(ours.startMs);
     secondMs.push_back(ours.secondStartMs);
     ourMb.push_back(ours.rssMb);

@@ -31,6 +31,11 @@ bool isFolder(const QString& path) {
       [&](bool prefixed) { return platform::isFolder(native(path, prefixed).constData()); });
 }
 
+bool exists(const QString& path) {
+  return platform::withLongPathRetry(
+      [&](bool prefixed) { return platform::exists(native(path, prefixed).constData()); });
+}
+
 Result renameNoReplace(const QString& from, const QString& to) {
   return twoPaths(platform::renameNoReplace, from, to);
 }
@@ -65,6 +70,15 @@ Result createFolders(const QString& folder) {
 
 Result createFolder(const QString& folder) {
   return onePath(platform::createFolder, folder);
+}
+
+Result createUnfinishedFolder(const QString& folder, QString& made) {
+  std::string path;
+  const Result r = onePath(
+      [&path](platform::PathRef in) { return platform::createUnfinishedFolder(in, path); }, folder);
+  if (r)
+    made = fromNativePath(path).value_or(QString());
+  return r;
 }
 
 Result listFolder(const QString& folder, QList<FolderEntry>& entries) {

@@ -18,6 +18,8 @@ struct FolderEntry {
 };
 
 bool isFolder(const QString& path);
+// Anything at the path, a dangling link included.
+bool exists(const QString& path);
 Result renameNoReplace(const QString& from, const QString& to);
 Result copyNoReplace(const QString& from, const QString& to);
 // As copyNoReplace, but the first attempt already has the long-path prefix in
@@ -29,6 +31,9 @@ Result copyReplace(const QString& from, const QString& to, bool& replaced);
 Result createFolders(const QString& folder);
 // Creates one folder; fails when anything already exists at the path.
 Result createFolder(const QString& folder);
+// A new, empty folder under a fresh hidden name in the folder; made receives
+// its path.
+Result createUnfinishedFolder(const QString& folder, QString& made);
 // Every entry but "." and "..", in the order the file system delivers them.
 Result listFolder(const QString& folder, QList<FolderEntry>& entries);
 Result removeFile(const QString& path);

@@ -92,29 +92,55 @@ void backUpFile(const Drop& d) {
   d.ctx.show(FileBackupFailed);
 }
 
-// A backup that stays (complete, or a stopped copy that could not be
-// removed) is reported; one removed again has left nothing.
-void copyTree(const Drop& d, const QString& target) {
-  FolderCopy copy(d.ctx);
-  if (copy.run(d.oldPath, target) == FolderCopy::Outcome::Stopped && CopyCleanup(d.ctx, target))
-    return;
-  d.ctx.recorder.folderBackedUp(d.oldPath, target);
+// The first candidate name nothing stands at, or -1 when all are taken.
+int firstFreeCandidate(const Drop& d) {
+  for (int i = 0; i < CandidateCount; ++i) {
+    if (!FileActions::exists(d.candidate(i)))
+      return i;
+    d.ctx.user.pumpEvents();
+  }
+  return -1;
 }
 
-void backUpFolder(const Drop& d) {
-  for (int i = 0; i < CandidateCount; ++i) {
-    const QString target = d.candidate(i);
-    // Made here and now, so the backup never merges into an existing folder.
-    const platform::Result made = FileActions::createFolder(target);
-    if (made) {
-      copyTree(d, target);
+// What stays of a copy that could not be removed is recorded, so that it can
+// be found and taken back.
+void removeUnfinished(const Drop& d, const QString& work) {
+  if (!CopyCleanup(d.ctx, work))
+    d.ctx.recorder.folderBackedUp(d.oldPath, work);
+}
+
+// The finished tree takes the first candidate name still free; another
+// program may have taken the one found before the copy.
+void publishBackup(const Drop& d, const QString& work, int first) {
+  for (int i = first; i < CandidateCount; ++i) {
+    const platform::Result named = FileActions::renameNoReplace(work, d.candidate(i));
+    if (named) {
+      d.ctx.recorder.folderBackedUp(d.oldPath, d.candidate(i));
       return;
     }
-    if (!targetExists(made))
+    if (!targetExists(named))
       break;
     d.ctx.user.pumpEvents();
   }
   d.ctx.show(FolderBackupFailed);
+  removeUnfinished(d, work);
+}
+
+// The tree is copied under a hidden name and takes the backup's name only
+// once complete: a copy cut short by a kill, a logout or a crash never passes
+// for a backup.
+void backUpFolder(const Drop& d) {
+  const int first = firstFreeCandidate(d);
+  QString work;
+  if (first < 0 || !FileActions::createUnfinishedFolder(d.path.dir, work)) {
+    d.ctx.show(FolderBackupFailed);
+    return;
+  }
+  FolderCopy copy(d.ctx);
+  if (copy.run(d.oldPath, work) == FolderCopy::Outcome::Stopped)
+    removeUnfinished(d, work);
+  else
+    publishBackup(d, work, first);
 }
 
 const BilingualText& failureOf(bool isFolder, bool backup) {

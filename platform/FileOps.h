@@ -120,6 +120,10 @@ Result copyReplaceTelling(PathRef from, PathRef to, bool& replaced);
 Result createFolders(PathRef folder);
 // Creates one folder whose parent exists; fails when anything is at the path.
 Result createFolder(PathRef folder);
+// Creates a new, empty folder under a fresh hidden name in the folder (named
+// as unfinished work, for a tree that takes its real name only once
+// complete); made receives its path.
+Result createUnfinishedFolder(PathRef folder, std::string& made);
 // Removes one entry that is not a folder (a link itself, never its target).
 Result removeFile(PathRef path);
 // Removes a folder with everything below it, never following a symbolic link.

@@ -6,6 +6,7 @@
 #include "LastError.h"
 #include "LinkCopy.h"
 #include "NoReplaceRename.h"
+#include "OwnFiles.h"
 #include "ReplaceGuard.h"
 #include "SystemCalls.h"
 
@@ -206,6 +207,19 @@ Result createFolders(PathRef folder) {
 
 Result createFolder(PathRef folder) {
   return sys::mkdir(folder.c_str(), 0777) == 0 ? Result{} : lastError();
+}
+
+Result createUnfinishedFolder(PathRef folder, std::string& made) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path candidate = fs::path(folder.c_str()) / (".unfinished-backup-" + randomSuffix());
+    if (sys::mkdir(candidate.c_str(), 0777) == 0) {
+      made = candidate.string();
+      return {};
+    }
+    if (errno != EEXIST)
+      return lastError();
+  }
+  return Result::fromErrno(EEXIST);
 }
 
 Result removeFile(PathRef path) {

@@ -11,8 +11,6 @@
 
 namespace platform::posix {
 
-namespace {
-
 std::string randomSuffix() {
   static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   thread_local std::mt19937_64 engine{std::random_device{}()};
@@ -22,8 +20,6 @@ std::string randomSuffix() {
     c = kChars[pick(engine)];
   return suffix;
 }
-
-} // namespace
 
 fs::path folderOf(PathRef path) {
   fs::path parent = fs::path(path.c_str()).parent_path();

@@ -8,12 +8,15 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
 
 // The files the file services make themselves: hidden temporary files beside
 // their target, and what is needed to remove only those.
 namespace platform::posix {
 
 fs::path folderOf(PathRef path);
+// Twelve random letters and digits, for names no one else picks.
+std::string randomSuffix();
 // A fresh hidden name in the folder.
 fs::path temporaryName(PathRef folder);
 

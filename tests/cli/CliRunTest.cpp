@@ -9,9 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 
 #include <csignal>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -172,6 +174,54 @@ TEST_F(CliRun, FooterZonesUseTheGivenDate) {
 
   EXPECT_EQ(work.entries(),
             (QStringList{QStringLiteral("plan_.docx"), QStringLiteral("report_231215.docx")}));
+}
+
+// Files below the entries of the folder other than the one named.
+int filesBesides(const QString& folder, const QString& skipped) {
+  int count = 0;
+  for (const QString& name :
+       QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    if (name == skipped)
+      continue;
+    QDirIterator it(folder + u'/' + name, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      it.next();
+      ++count;
+    }
+  }
+  return count;
+}
+
+TEST_F(CliRun, AFolderBackupKilledHalfWayLeavesNothingUnderTheBackupsName) {
+  writeIni("FTCmbBx1=5\nFStr_Num=0\nFTCmbBx2=_yymmdd\nFCopy_Flg=1\nMAGNIFICATION=1000\n");
+  constexpr int kFiles = 4000;
+  for (int i = 0; i < kFiles; ++i)
+    work.write(QStringLiteral("Data/%1/f%2").arg(i / 100).arg(i), QByteArray(4096, 'x'));
+
+  QProcess process;
+  process.setWorkingDirectory(work.path());
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(TESSALY_CLI),
+                {QStringLiteral("--config"), config.path(), QStringLiteral("--zone"),
+                 QStringLiteral("9"), QStringLiteral("--now"),
+                 QStringLiteral("2023-12-15T14:05:09"), QStringLiteral("Data")});
+  ASSERT_TRUE(process.waitForStarted(20000));
+  int copied = 0;
+  while (process.state() == QProcess::Running &&
+         (copied = filesBesides(work.path(), QStringLiteral("Data"))) < kFiles / 10)
+    QThread::msleep(2);
+  ASSERT_EQ(process.state(), QProcess::Running)
+      << "the backup ended before it could be cut short; copied " << copied;
+  ::kill(pid_t(process.processId()), SIGKILL);
+  process.waitForFinished(20000);
+  ASSERT_LT(filesBesides(work.path(), QStringLiteral("Data")), kFiles) << "the copy was complete";
+
+  // The unfinished copy stays, hidden; nothing passes for a backup.
+  const QStringList entries = work.entries();
+  ASSERT_EQ(entries.size(), 2) << entries.join(u' ').toStdString();
+  EXPECT_EQ(entries.filter(QStringLiteral("Data_231215")), QStringList());
+  EXPECT_TRUE(entries[0].startsWith(u'.')) << entries[0].toStdString();
+  EXPECT_EQ(entries[1], QStringLiteral("Data"));
 }
 
 TEST_F(CliRun, PropertyReportGoesToStandardOutput) {

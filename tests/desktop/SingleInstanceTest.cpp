@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,20 +185,31 @@ TEST(SingleInstance, TheLockOfAProgramThatIsGoneIsTakenOver) {
 
 // Without a runtime folder from the session the lock and the socket go below
 // the temporary folder, which everybody may write: a folder planted there by
-// another user must not take them.
+// another user must not take them. Root hands planted folders to another
+// user; an ordinary user plants links to a folder another user owns.
 TEST(SingleInstance, ARuntimeFolderOfAnotherUserIsNotUsed) {
-  if (::geteuid() != 0)
-    GTEST_SKIP() << "handing a folder to another user needs root";
   ensureApplication();
   TempDir tmp;
   const QByteArray oldTmp = qgetenv("TMPDIR");
   const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
   qputenv("TMPDIR", tmp.path().toUtf8());
   qunsetenv("XDG_RUNTIME_DIR");
-  for (const QString& name : {QStringLiteral("tessaly-0"), QStringLiteral("runtime-root")}) {
-    const QByteArray planted = tmp.mkdir(name).toUtf8();
-    ASSERT_EQ(::chown(planted.constData(), 65534, 65534), 0);
-    ASSERT_EQ(::chmod(planted.constData(), 0777), 0);
+  const passwd* self = ::getpwuid(::geteuid());
+  ASSERT_NE(self, nullptr);
+  const QString userName = QString::fromLocal8Bit(self->pw_name);
+  const QStringList planted{QStringLiteral("tessaly-%1").arg(::geteuid()),
+                            QStringLiteral("runtime-") + userName};
+  for (const QString& name : planted) {
+    const QByteArray path = tmp.file(name).toUtf8();
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::mkdir(path.constData(), 0777), 0);
+      ASSERT_EQ(::chown(path.constData(), 65534, 65534), 0);
+      ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+    } else {
+      // The temporary folder itself: root's, and writable by everybody.
+      ASSERT_EQ(::symlink("/tmp", path.constData()), 0);
+      ASSERT_NE(QFileInfo(QStringLiteral("/tmp")).ownerId(), ::geteuid());
+    }
   }
 
   const QString folder = SingleInstance::defaultFolder();

@@ -7,9 +7,13 @@
 #include "WorkFolder.h"
 #include "ZoneDrop.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -115,23 +119,56 @@ Outcome backupAt(std::string from, std::string base, std::string ext, bool tree,
           {}};
 }
 
-// A stopped folder backup whose partial copy could not be removed: the state
-// before, plus the backup folder holding whole copies of part of the tree.
-Outcome partialBackupLeftBehind(std::string from, std::string base, const TreeSnapshot& before) {
-  return {Outcome::Kind::Kept,
-          "partial folder backup left behind",
-          [=](const TreeSnapshot& after) {
-            const auto made = newCandidate(base, std::string(), before, after);
-            if (!made || after.without(*made) != before)
-              return false;
-            const TreeSnapshot complete = before.withTreeCopy(from, *made);
-            for (const auto& [path, entry] : after.entries()) {
-              if (!before.has(path) && (!complete.has(path) || !(complete.at(path) == entry)))
-                return false;
-            }
-            return true;
-          },
-          {folderLeftBehind()}};
+// The hidden folder a folder backup copies into before the copy takes its
+// name: new beside the source.
+std::optional<std::string> unfinishedCopy(const TreeSnapshot& before, const TreeSnapshot& after) {
+  for (const auto& [path, entry] : after.entries()) {
+    if (path.find('/') == std::string::npos && path.rfind(".unfinished-backup-", 0) == 0 &&
+        !before.has(path) && entry.kind == TreeSnapshot::Kind::Folder)
+      return path;
+  }
+  return std::nullopt;
+}
+
+// The state before plus a hidden unfinished copy holding whole copies of
+// part of the tree.
+bool unfinishedCopyBeside(const std::string& from, const TreeSnapshot& before,
+                          const TreeSnapshot& after) {
+  const auto made = unfinishedCopy(before, after);
+  if (!made || after.without(*made) != before)
+    return false;
+  const TreeSnapshot complete = before.withTreeCopy(from, *made);
+  for (const auto& [path, entry] : after.entries()) {
+    if (!before.has(path) && (!complete.has(path) || !(complete.at(path) == entry)))
+      return false;
+  }
+  return true;
+}
+
+// A stopped folder backup whose copy could not be removed: the copy stays
+// under its hidden unfinished name and nothing carries a backup's name.
+// Without the kernel's never-replacing flag a folder takes its name by
+// claiming it with an empty folder first; when the device fails in between,
+// that empty folder stays too.
+std::vector<Outcome> partialBackupLeftBehind(std::string from, std::string base,
+                                             const TreeSnapshot& before) {
+  return {{Outcome::Kind::Kept,
+           "unfinished folder backup left behind, hidden",
+           [=](const TreeSnapshot& after) { return unfinishedCopyBeside(from, before, after); },
+           {folderLeftBehind()}},
+          {Outcome::Kind::Kept,
+           "unfinished folder backup left behind, hidden, and the empty folder claiming the "
+           "backup's name",
+           [=](const TreeSnapshot& after) {
+             const auto claim = newCandidate(base, std::string(), before, after);
+             if (!claim || after.at(*claim).kind != TreeSnapshot::Kind::Folder)
+               return false;
+             const TreeSnapshot rest = after.without(*claim);
+             return rest.entries().size() + 1 == after.entries().size() &&
+                    unfinishedCopyBeside(from, before, rest);
+           },
+           {folderLeftBehind()},
+           true}};
 }
 
 std::vector<Scenario> namingScenarios() {
@@ -194,8 +231,10 @@ std::vector<Scenario> namingScenarios() {
        },
        [=](const std::string& folder) { return drop(9, footerCopy, folder + "/Data"); },
        [=](const TreeSnapshot& before) {
-         return std::vector<Outcome>{backupAt("Data", "Data" + kStamp, "", true, before),
-                                     partialBackupLeftBehind("Data", "Data" + kStamp, before)};
+         std::vector<Outcome> outcomes{backupAt("Data", "Data" + kStamp, "", true, before)};
+         for (Outcome& kept : partialBackupLeftBehind("Data", "Data" + kStamp, before))
+           outcomes.push_back(std::move(kept));
+         return outcomes;
        }});
   return scenarios;
 }
@@ -256,12 +295,112 @@ void prepareSettings(const std::string& folder, SettingsState& state) {
   s.FtrBkList << QStringLiteral("(org)");
 }
 
-// What the operation writes when nothing fails, from a run of its own.
-TreeSnapshot referenceState(const Scenario& scenario) {
+// The files a save writes when nothing fails, with their expected content.
+using Written = std::vector<std::pair<std::string, std::string>>;
+
+// The folder as it should be after a save without failure: the state before
+// with the expected files written over it (each keeps its mode).
+TreeSnapshot expectedState(const Written& files) {
   const WorkFolder folder;
-  scenario.prepare(folder.path());
-  scenario.act(folder.path());
+  SettingsState ignored;
+  prepareSettings(folder.path(), ignored);
+  for (const auto& [name, content] : files) {
+    struct stat st {};
+    ::stat((folder / name).c_str(), &st);
+    ::unlink((folder / name).c_str());
+    UserFiles::writeFile(folder / name, content, st.st_mode & 07777);
+  }
   return TreeSnapshot::of(folder.path()).withoutTimes();
+}
+
+// The settings as prepared, saved whole: edited values in place, the keys
+// the file lacked appended to their section in the order of a full save,
+// the sections and comments of the user's own kept.
+const char* const kIniSaved = "[Window]\n"
+                              "Left=333\n"
+                              "Top=120\n"
+                              "\n"
+                              "; kept by hand\n"
+                              "Custom=yes\n"
+                              "Width=340\n"
+                              "Height=500\n"
+                              "ButtonSize=1\n"
+                              "FormStyle=1\n"
+                              "FormSizeable=0\n"
+                              "FormTPMode=0\n"
+                              "\n\n"
+                              "[Condition]\n"
+                              "Lang=1\n"
+                              "MAGNIFICATION=10\n"
+                              "Copy_Flg=1\n"
+                              "Theme=0\n"
+                              "CmdMode=1\n"
+                              "DlmtStrNum=0\n"
+                              "DataPath=\n"
+                              "ICON_Flg=0\n"
+                              "DBox_Flg=0\n"
+                              "Over_Flg=0\n"
+                              "FCopy_Flg=0\n"
+                              "FOver_Flg=0\n"
+                              "HPrpty_Flg=0\n"
+                              "FPrpty_Flg=0\n"
+                              "LeftF_Flg=0\n"
+                              "FExchg_Flg=0\n"
+                              "OpExcel_Flg=0\n"
+                              "BoxPos_Flg=0\n"
+                              "BoxSize_Flg=0\n"
+                              "FldChkBx1=0\n"
+                              "FldChkBx2=0\n"
+                              "FldChkBx3=0\n"
+                              "FldChkBx4=0\n"
+                              "FldChkBx5=0\n"
+                              "FldChkBx6=0\n"
+                              "FldChkBx7=0\n"
+                              "FldChkBx9=0\n"
+                              "FldChkBx8=0\n"
+                              "HDCmbBx1=-1\n"
+                              "HDCmbBx2=-1\n"
+                              "HDCmbBx3=-1\n"
+                              "HDCmbBx4=-1\n"
+                              "HDCmbBx5=-1\n"
+                              "HDCmbBx6=-1\n"
+                              "FTCmbBx1=-1\n"
+                              "FTCmbBx2=\n"
+                              "FStr_Num=1\n"
+                              "Trns_Num=25\n"
+                              "FTR_StrNum=0\n"
+                              "FTRBk_StrNum=0\n"
+                              "Font_Name=Meiryo UI\n"
+                              "Font_Size=11\n"
+                              "Font_Color=0\n"
+                              "Font_Atribute=0\n"
+                              "Inspect_Flg=1\n"
+                              "\n\n"
+                              "[WindowFD]\n"
+                              "Left=50\n"
+                              "Top=60\n"
+                              "Width=150\n"
+                              "Height=243\n"
+                              "\n\n"
+                              "[WindowPC]\n"
+                              "Left=70\n"
+                              "\n\n"
+                              "[Extra]\n"
+                              "Note=also kept\n"
+                              "\n\n"
+                              "[FullColor]\n"
+                              "Color1=80802018\n"
+                              "Color2=82109654\n"
+                              "Color3=81326276\n"
+                              "Color4=83292410\n";
+
+Written savedLists() {
+  return {{"$uHdr_Name_ENU.Txt", listFile({QStringLiteral("（None）"), QStringLiteral("「秘」"),
+                                           QStringLiteral("「社外秘」")})},
+          {"$uFtr_Name_ENU.Txt",
+           listFile({QStringLiteral("_kelpa_Unprotected"), QStringLiteral("_draft")})},
+          {"$uFtrBk_Name_ENU.Txt",
+           listFile({QStringLiteral("_bak"), QStringLiteral("_yymmdd"), QStringLiteral("(org)")})}};
 }
 
 // Every settings file whole: each one as before or as the save writes it,
@@ -290,7 +429,8 @@ std::vector<Outcome> settingsOutcomes(const TreeSnapshot& before, const TreeSnap
            {}}};
 }
 
-Scenario settingsSave(std::string name, std::function<StoreResult(TDropSettings&)> save) {
+Scenario settingsSave(std::string name, std::function<StoreResult(TDropSettings&)> save,
+                      Written expected) {
   auto state = std::make_shared<SettingsState>();
   Scenario scenario{std::move(name),
                     [state](const std::string& folder) { prepareSettings(folder, *state); },
@@ -301,9 +441,9 @@ Scenario settingsSave(std::string name, std::function<StoreResult(TDropSettings&
                     },
                     {}};
   auto written = std::make_shared<std::optional<TreeSnapshot>>();
-  scenario.outcomes = [scenario, written](const TreeSnapshot& before) {
+  scenario.outcomes = [written, expected](const TreeSnapshot& before) {
     if (!*written)
-      *written = referenceState(scenario);
+      *written = expectedState(expected);
     return settingsOutcomes(before, **written);
   };
   return scenario;
@@ -317,11 +457,14 @@ QString folderLeftBehind() {
 
 std::vector<Scenario> sweepScenarios() {
   std::vector<Scenario> scenarios = namingScenarios();
-  scenarios.push_back(
-      settingsSave("ini save", [](TDropSettings& s) { return IniStore(s).saveAtClose(); }));
-  scenarios.push_back(settingsSave("list save", [](TDropSettings& s) {
-    return ListFiles::write(s, ListFiles::List::Header, s.LangNum);
-  }));
+  Written atClose = savedLists();
+  atClose.emplace_back("tessaly.ini", kIniSaved);
+  scenarios.push_back(settingsSave(
+      "ini save", [](TDropSettings& s) { return IniStore(s).saveAtClose(); }, atClose));
+  scenarios.push_back(settingsSave(
+      "list save",
+      [](TDropSettings& s) { return ListFiles::write(s, ListFiles::List::Header, s.LangNum); },
+      {savedLists().front()}));
   for (Scenario& trashing : trashScenarios())
     scenarios.push_back(std::move(trashing));
   return scenarios;

@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 const QString LimitTenJa =
@@ -60,7 +63,11 @@ TEST_F(FolderCopyTest, LimitCountsEveryFileOfTheTree) {
     makeFiles(QStringLiteral("Data"), c.top);
     makeFiles(QStringLiteral("Data/sub"), c.inSub);
     backUp();
-    EXPECT_EQ(tmp.exists(QStringLiteral("Data_bak")), c.kept);
+    // Nothing else stays beside the folder: no unfinished copy either.
+    const QStringList expected =
+        c.kept ? QStringList{QStringLiteral("Data"), QStringLiteral("Data_bak")}
+               : QStringList{QStringLiteral("Data")};
+    EXPECT_EQ(tmp.entries(), expected);
     if (c.kept) {
       EXPECT_EQ(filesBelow(QStringLiteral("Data_bak")), c.top + c.inSub);
     }
@@ -158,27 +165,55 @@ TEST_F(FolderCopyTest, SymbolicLinksAreCopiedAsLinksAndNeverFollowed) {
   EXPECT_EQ(listing(QStringLiteral("Data_bak")).size(), 5);
 }
 
+// Keeps a file of a tree from being removed: root past the immutable flag;
+// any other user through a folder it may not write. Undone by the returned
+// function.
+std::function<void()> pinAgainstRemoval(const QString& file, std::string& failure) {
+  if (::geteuid() != 0) {
+    const QByteArray folder = QFileInfo(file).absolutePath().toLocal8Bit();
+    if (::chmod(folder.constData(), 0555) == 0)
+      return [folder] { ::chmod(folder.constData(), 0755); };
+    failure = "cannot make the folder read-only";
+    return {};
+  }
+  if (setImmutable(file, true))
+    return [file] { setImmutable(file, false); };
+  failure = "as root a file is pinned by the immutable flag, which this file system lacks "
+            "(use ext4, xfs or btrfs)";
+  return {};
+}
+
 TEST_F(FolderCopyTest, PartialBackupThatCannotBeDeletedIsReported) {
   makeFiles(QStringLiteral("Data"), 11);
   // The limit message comes before the clean-up: pin one copied file then.
   class PinningUser : public RecordingUserPort {
   public:
-    QString pin;
-    bool pinned = false;
+    const TempDir* tmp = nullptr;
+    QString pinned;
+    std::function<void()> unpin;
+    std::string failure;
     void message(const QString& text) override {
       RecordingUserPort::message(text);
-      pinned = setImmutable(pin, true);
+      const QStringList names = tmp->entries().filter(QStringLiteral(".unfinished-backup-"));
+      if (names.size() != 1) {
+        failure = "no single unfinished copy beside the folder";
+        return;
+      }
+      pinned = names.first() + QStringLiteral("/f0");
+      unpin = pinAgainstRemoval(tmp->file(pinned), failure);
     }
   } pinning;
-  pinning.pin = tmp.file(QStringLiteral("Data_bak/f0"));
+  pinning.tmp = &tmp;
   const NamingContext pinCtx{settings, pinning, property, ctx.clock};
   FileNameTrns3(pinCtx, 9, QStringLiteral("_bak"), tmp.file(QStringLiteral("Data")));
-  if (!pinning.pinned)
-    GTEST_SKIP() << "the file system here has no immutable flag";
-  setImmutable(pinning.pin, false);
+  ASSERT_TRUE(pinning.unpin) << pinning.failure;
+  pinning.unpin();
   EXPECT_EQ(pinning.messages, QStringList{LimitTenJa});
   EXPECT_EQ(pinning.errors, QStringList{QStringLiteral("フォルダーが残されています")});
-  EXPECT_TRUE(tmp.exists(QStringLiteral("Data_bak/f0")));
+  // What stays is still marked unfinished: it never carries the backup's name.
+  EXPECT_TRUE(tmp.exists(pinning.pinned));
+  EXPECT_EQ(tmp.entries().size(), 2);
+  EXPECT_FALSE(tmp.exists(QStringLiteral("Data_bak")));
 }
 
 } // namespace

@@ -516,9 +516,8 @@ TEST_F(FileOpsTest, WriteFileAtomicLeavesAReadOnlyFileAlone) {
     const Result r = writeFileAtomic(locked, "new");
     return r.error == std::errc::permission_denied ? int(Refused) : int(Replaced);
   });
-  if (outcome == FolderOutOfReach)
-    GTEST_SKIP() << "the temporary folder is out of an ordinary user's reach";
-  EXPECT_EQ(outcome, Refused);
+  EXPECT_EQ(outcome, Refused)
+      << "1: replaced, 2: the test folder is out of an ordinary user's reach";
   EXPECT_EQ(read("tessaly.ini"), "old");
 }
 
