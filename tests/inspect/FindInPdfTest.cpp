@@ -1,0 +1,66 @@
+#include "FindingRows.h"
+#include "findings/FindInPdf.h"
+
+// Real PDFs written by tests/data/make-pdf-fixtures.sh, through the real
+// PDF library.
+namespace {
+
+using C = FindingCategory;
+
+QList<Finding> inspect(const char* fixture) {
+  QList<Finding> findings;
+  findInPdf(fixturePath("pdf", fixture), findings);
+  return findings;
+}
+
+TEST(FindInPdf, EachKindIsFoundInItsFixture) {
+  const FindingRow rows[] = {
+      {"revised.pdf", C::Revision, "", "revision ends", 1},
+      {"revised.pdf", C::Revision, "Hanako Sato", "revision 1 of 2 /Info /Author"},
+      {"revised.pdf", C::Revision, "Example Trading", "revision 1 of 2 /Info /Company"},
+      {"revised.pdf", C::Revision, "Salary of Mr. Tanaka: 9,000,000 yen", "revision 1 of 2 page text",
+       1},
+      {"revised.pdf", C::Revision, "Quarterly report", "", 0, true},
+      {"revised.pdf", C::Property, "Editor", "/Info /Author"},
+      {"restricted.pdf", C::Property, "Editor", "/Info /Author"},
+      {"restricted.pdf", C::Unreadable, "", "", 0, true},
+      {"features.pdf", C::Property, "Hanako Sato", "/Info /Author"},
+      {"features.pdf", C::Property, "DraftWriter", "/Info /Creator"},
+      {"features.pdf", C::Property, "PDF Maker 2", "/Info /Producer"},
+      {"features.pdf", C::CustomData, "Payroll", "/Info /Department"},
+      {"features.pdf", C::Property, "DraftWriter 3.1", "/Metadata xmp:CreatorTool"},
+      // The same author in the XMP as in /Info is no second finding.
+      {"features.pdf", C::Property, "", "/Metadata dc:creator", 0, true},
+      {"features.pdf", C::Identifier, "uuid:6f1c1d2e-0001", "/Metadata xmpMM:DocumentID"},
+      {"features.pdf", C::Identifier, "uuid:6f1c1d2e-0002", "/Metadata xmpMM:InstanceID"},
+      {"features.pdf", C::Revision,
+       "created DraftWriter 3.1 2024-01-01T10:00:00+09:00; saved 2024-01-02T11:00:00+09:00",
+       "xmpMM:History", 2},
+      {"features.pdf", C::Comment, "Reviewer A", "/Annots", 2},
+      {"features.pdf", C::Comment, "Reviewer B", "/Annots", 1},
+      {"features.pdf", C::Embedded, "budget.xlsx (11 bytes)", "page 1 /Annots"},
+      {"features.pdf", C::Embedded, "notes.txt (12 bytes)", "/Names /EmbeddedFiles notes.txt"},
+      {"features.pdf", C::Macro, "/JavaScript this.submitForm('https://collect.example/form');",
+       "/OpenAction"},
+      {"features.pdf", C::Macro, "/JavaScript app.alert('hello');", "/Names /JavaScript init"},
+      {"features.pdf", C::Form, "employee = Taro Yamada", "/AcroForm field employee"},
+      {"features.pdf", C::Signature,
+       "Name: Jiro Suzuki; Reason: Approved; Location: Osaka office; M: D:20240102030405+09'00'",
+       "/AcroForm field approval"},
+      {"features.pdf", C::Signature, "bytes after byte 300", "approval /ByteRange"},
+      {"features.pdf", C::Revision, "", "revision ends", 0, true},
+      {"features.pdf", C::Unreadable, "", "", 0, true},
+      {"password.pdf", C::Unreadable, "could not be read: encrypted with a password", "file"},
+      {"damaged.pdf", C::Unreadable, "could not be read: ", "file"},
+      {"missing.pdf", C::Unreadable, "could not be read: ", "file"},
+  };
+  for (const FindingRow& row : rows)
+    expectRow(inspect(row.fixture), row);
+}
+
+TEST(FindInPdf, AFileWithNothingUnseenGivesNoFinding) {
+  const QList<Finding> findings = inspect("plain.pdf");
+  EXPECT_TRUE(findings.isEmpty()) << listed(findings);
+}
+
+} // namespace
