@@ -18,8 +18,7 @@ namespace {
 const QString WholeFile = QStringLiteral("file");
 
 // Each part on its own: a damaged annotation must not hide the attachments.
-template <typename Step>
-void guarded(const QString& where, QList<Finding>& findings, Step step) {
+template <typename Step> void guarded(const QString& where, QList<Finding>& findings, Step step) {
   try {
     step();
   } catch (const std::exception& e) {
@@ -44,8 +43,8 @@ void findInPdf(const QString& path, QList<Finding>& findings) {
     return;
   }
   if (file.size() > PdfLimits::FileBytes) {
-    findings.append(couldNotRead(QStringLiteral("larger than %1 MB").arg(PdfLimits::FileBytes >> 20),
-                                 WholeFile));
+    findings.append(couldNotRead(
+        QStringLiteral("larger than %1 MB").arg(PdfLimits::FileBytes >> 20), WholeFile));
     return;
   }
   findInPdfBytes(file.readAll(), findings);
@@ -53,8 +52,8 @@ void findInPdf(const QString& path, QList<Finding>& findings) {
 
 void findInPdfBytes(const QByteArray& data, QList<Finding>& findings) {
   if (data.size() > PdfLimits::FileBytes) {
-    findings.append(couldNotRead(QStringLiteral("larger than %1 MB").arg(PdfLimits::FileBytes >> 20),
-                                 WholeFile));
+    findings.append(couldNotRead(
+        QStringLiteral("larger than %1 MB").arg(PdfLimits::FileBytes >> 20), WholeFile));
     return;
   }
   QPDF pdf;

@@ -3,7 +3,8 @@
 Finding couldNotRead(const QString& reason, const QString& where) {
   Finding finding;
   finding.category = FindingCategory::Unreadable;
-  finding.what = {QStringLiteral("読み取れない部分"), QStringLiteral("Part that could not be read")};
+  finding.what = {QStringLiteral("読み取れない部分"),
+                  QStringLiteral("Part that could not be read")};
   finding.value = QStringLiteral("could not be read: ") + reason;
   finding.where = where;
   finding.risk = {QStringLiteral("読み取れない部分に何が含まれているかは確認できません"),

@@ -8,8 +8,7 @@ Finding couldNotRead(const QString& reason, const QString& where);
 
 // Appends a finding unless the value is empty.
 void addFinding(QList<Finding>& findings, FindingCategory category, const FindingText& what,
-                const QString& value, const QString& where, const FindingText& risk,
-                int count = 1);
+                const QString& value, const QString& where, const FindingText& risk, int count = 1);
 
 // The first maxChars characters of text on one line, with "…" when cut.
 QString excerpt(const QString& text, qsizetype maxChars);

@@ -33,7 +33,8 @@ QSet<QString> pageTextRuns(QPDF& pdf) {
   const size_t count = std::min(pages.size(), size_t(PdfLimits::Pages));
   for (size_t i = 0; i < count && runs.size() < PdfLimits::TextRunsPerRevision; ++i) {
     try {
-      const QStringList pageRuns = contentTextRuns(pageContent(QPDFObjectHandle(pages[i])), PdfLimits::TextRunsPerRevision);
+      const QStringList pageRuns =
+          contentTextRuns(pageContent(QPDFObjectHandle(pages[i])), PdfLimits::TextRunsPerRevision);
       for (const QString& run : pageRuns) {
         const QString text = run.simplified();
         if (!text.isEmpty())

@@ -60,19 +60,20 @@ void addAction(QPDFObjectHandle action, const QString& where, QList<Finding>& fi
     value += u' ' + pdfText(action.getKey("/URI"));
   else if (type == QStringLiteral("/Launch") || type == QStringLiteral("/GoToR"))
     value += u' ' + fileSpecName(action.getKey("/F"));
-  addFinding(findings, FindingCategory::Macro,
-             {QStringLiteral("スクリプト・自動実行の動作"), QStringLiteral("Script or automatic action")},
-             value.trimmed(), where,
-             {QStringLiteral("開いたときや操作したときに、処理が実行されます"),
-              QStringLiteral("Runs when the document is opened or used")});
+  addFinding(
+      findings, FindingCategory::Macro,
+      {QStringLiteral("スクリプト・自動実行の動作"), QStringLiteral("Script or automatic action")},
+      value.trimmed(), where,
+      {QStringLiteral("開いたときや操作したときに、処理が実行されます"),
+       QStringLiteral("Runs when the document is opened or used")});
 }
 
 void addActions(QPDFObjectHandle additional, const QString& where, QList<Finding>& findings) {
   if (!additional.isDictionary())
     return;
   for (const std::string& trigger : additional.getKeys())
-    addAction(additional.getKey(trigger), where + QStringLiteral(" /AA ") +
-                                              QString::fromStdString(trigger), findings);
+    addAction(additional.getKey(trigger),
+              where + QStringLiteral(" /AA ") + QString::fromStdString(trigger), findings);
 }
 
 void countAuthors(QPDFObjectHandle annotation, QMap<QString, int>& authors) {
@@ -93,14 +94,15 @@ void findInAnnotation(QPDFObjectHandle annotation, const QString& where,
   addActions(annotation.getKey("/AA"), where, findings);
 }
 
-const FindingText DocumentInfoRisk{QStringLiteral("文書情報に人名やツール名が残っています"),
-                                   QStringLiteral("The document information names a person or program")};
+const FindingText DocumentInfoRisk{
+    QStringLiteral("文書情報に人名やツール名が残っています"),
+    QStringLiteral("The document information names a person or program")};
 
 bool isStandardInfoKey(const QString& key) {
   static const QStringList standard{
-      QStringLiteral("/Title"),        QStringLiteral("/Subject"),      QStringLiteral("/Keywords"),
-      QStringLiteral("/CreationDate"), QStringLiteral("/ModDate"),      QStringLiteral("/Trapped"),
-      QStringLiteral("/Author"),       QStringLiteral("/Creator"),      QStringLiteral("/Producer")};
+      QStringLiteral("/Title"),        QStringLiteral("/Subject"), QStringLiteral("/Keywords"),
+      QStringLiteral("/CreationDate"), QStringLiteral("/ModDate"), QStringLiteral("/Trapped"),
+      QStringLiteral("/Author"),       QStringLiteral("/Creator"), QStringLiteral("/Producer")};
   return standard.contains(key);
 }
 
@@ -121,17 +123,18 @@ void addSignature(QPDFObjectHandle signature, qint64 fileSize, const QString& wh
   if (!range.isArray() || range.getArrayNItems() != 4 || !range.getArrayItem(2).isInteger() ||
       !range.getArrayItem(3).isInteger())
     return;
-  const qint64 signedEnd = range.getArrayItem(2).getIntValue() + range.getArrayItem(3).getIntValue();
+  const qint64 signedEnd =
+      range.getArrayItem(2).getIntValue() + range.getArrayItem(3).getIntValue();
   if (signedEnd < fileSize)
-    findings.append(Finding{
-        FindingCategory::Signature,
-        {QStringLiteral("署名後の変更"), QStringLiteral("Changes after signing")},
-        QString::number(fileSize - signedEnd) + QStringLiteral(" bytes after byte ") +
-            QString::number(signedEnd),
-        where + QStringLiteral(" /ByteRange"),
-        {QStringLiteral("署名した範囲の後ろに、署名に含まれないデータがあります"),
-         QStringLiteral("Data that the signature does not cover follows the signed range")},
-        1});
+    findings.append(
+        Finding{FindingCategory::Signature,
+                {QStringLiteral("署名後の変更"), QStringLiteral("Changes after signing")},
+                QString::number(fileSize - signedEnd) + QStringLiteral(" bytes after byte ") +
+                    QString::number(signedEnd),
+                where + QStringLiteral(" /ByteRange"),
+                {QStringLiteral("署名した範囲の後ろに、署名に含まれないデータがあります"),
+                 QStringLiteral("Data that the signature does not cover follows the signed range")},
+                1});
 }
 
 } // namespace
@@ -140,7 +143,8 @@ void findInPdfInfo(QPDF& pdf, QList<Finding>& findings) {
   const QMap<QString, QString> info = infoValues(pdf);
   const QList<std::pair<QString, FindingText>> named{
       {QStringLiteral("/Author"), {QStringLiteral("作成者"), QStringLiteral("Author")}},
-      {QStringLiteral("/Creator"), {QStringLiteral("アプリケーション"), QStringLiteral("Creating program")}},
+      {QStringLiteral("/Creator"),
+       {QStringLiteral("アプリケーション"), QStringLiteral("Creating program")}},
       {QStringLiteral("/Producer"), {QStringLiteral("PDF 変換"), QStringLiteral("Producer")}},
   };
   for (const auto& [key, what] : named)
@@ -206,7 +210,8 @@ void findInPdfScripts(QPDF& pdf, QList<Finding>& findings) {
   for (const auto& [name, action] : QPDFNameTreeObjectHelper(tree, pdf, false)) {
     if (++n > PdfLimits::ItemsPerList)
       break;
-    addAction(action, QStringLiteral("/Names /JavaScript ") + QString::fromStdString(name), findings);
+    addAction(action, QStringLiteral("/Names /JavaScript ") + QString::fromStdString(name),
+              findings);
   }
 }
 
@@ -227,12 +232,13 @@ void findInPdfForm(QPDF& pdf, qint64 fileSize, QList<Finding>& findings) {
     }
     const QString value = QString::fromStdString(field.getValueAsString());
     if (!value.isEmpty())
-      findings.append(Finding{FindingCategory::Form,
-                              {QStringLiteral("フォームの入力値"), QStringLiteral("Form field value")},
-                              name + QStringLiteral(" = ") + value,
-                              where,
-                              {QStringLiteral("入力した値がフォームに残っています"),
-                               QStringLiteral("Values typed into the form are kept")},
-                              1});
+      findings.append(
+          Finding{FindingCategory::Form,
+                  {QStringLiteral("フォームの入力値"), QStringLiteral("Form field value")},
+                  name + QStringLiteral(" = ") + value,
+                  where,
+                  {QStringLiteral("入力した値がフォームに残っています"),
+                   QStringLiteral("Values typed into the form are kept")},
+                  1});
   }
 }

@@ -19,8 +19,7 @@ bool startsRevision(const QByteArray& data, qsizetype eof) {
   if (at < from)
     return false;
   bool ok = false;
-  const qlonglong offset =
-      data.mid(at + 9, eof - at - 9).trimmed().toLongLong(&ok);
+  const qlonglong offset = data.mid(at + 9, eof - at - 9).trimmed().toLongLong(&ok);
   return ok && offset > 0 && offset < eof;
 }
 
@@ -86,14 +85,15 @@ void findInOlderRevisions(const QByteArray& data, QPDF& current, QList<Finding>&
   QStringList offsets;
   for (qsizetype end : ends)
     offsets.append(QString::number(end));
-  findings.append(Finding{
-      FindingCategory::Revision,
-      {QStringLiteral("以前の版（増分更新）"), QStringLiteral("Older revisions (incremental updates)")},
-      offsets.join(QStringLiteral(", ")),
-      QStringLiteral("revision ends (byte offsets)"),
-      {QStringLiteral("ファイルには編集前の版がそのまま含まれています"),
-       QStringLiteral("The file still holds its versions from before each edit")},
-      int(ends.size())});
+  findings.append(
+      Finding{FindingCategory::Revision,
+              {QStringLiteral("以前の版（増分更新）"),
+               QStringLiteral("Older revisions (incremental updates)")},
+              offsets.join(QStringLiteral(", ")),
+              QStringLiteral("revision ends (byte offsets)"),
+              {QStringLiteral("ファイルには編集前の版がそのまま含まれています"),
+               QStringLiteral("The file still holds its versions from before each edit")},
+              int(ends.size())});
 
   const QMap<QString, QString> currentInfo = infoValues(current);
   const QSet<QString> currentText = pageTextRuns(current);

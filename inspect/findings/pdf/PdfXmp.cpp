@@ -102,8 +102,9 @@ private:
   XmpFacts facts_;
 };
 
-const FindingText XmpRisk{QStringLiteral("文書情報とは別に XMP メタデータにも記録されています"),
-                          QStringLiteral("Kept in the XMP metadata, apart from the document information")};
+const FindingText XmpRisk{
+    QStringLiteral("文書情報とは別に XMP メタデータにも記録されています"),
+    QStringLiteral("Kept in the XMP metadata, apart from the document information")};
 
 void findDiffering(const XmpFacts& facts, const QMap<QString, QString>& info, const QString& key,
                    const QString& infoKey, const FindingText& what, QList<Finding>& findings) {
@@ -134,9 +135,11 @@ void findInPdfXmp(QPDF& pdf, QList<Finding>& findings) {
   findDiffering(facts, info, QStringLiteral("dc:creator"), QStringLiteral("/Author"),
                 {QStringLiteral("作成者 (XMP)"), QStringLiteral("Creator (XMP)")}, findings);
   findDiffering(facts, info, QStringLiteral("xmp:CreatorTool"), QStringLiteral("/Creator"),
-                {QStringLiteral("作成ツール (XMP)"), QStringLiteral("Creator tool (XMP)")}, findings);
+                {QStringLiteral("作成ツール (XMP)"), QStringLiteral("Creator tool (XMP)")},
+                findings);
   findDiffering(facts, info, QStringLiteral("pdf:Producer"), QStringLiteral("/Producer"),
-                {QStringLiteral("PDF 変換ツール (XMP)"), QStringLiteral("Producer (XMP)")}, findings);
+                {QStringLiteral("PDF 変換ツール (XMP)"), QStringLiteral("Producer (XMP)")},
+                findings);
   for (const char* id : {"xmpMM:DocumentID", "xmpMM:InstanceID", "xmpMM:OriginalDocumentID"}) {
     const QString key = QString::fromLatin1(id);
     addFinding(findings, FindingCategory::Identifier,
