@@ -11,3 +11,4 @@ cp "$root/tests/data/ole/office-summary.doc" "$root"/tests/data/office/{sample.d
 "$build/tests/inspect/write_office_samples" "$root/tests/fuzz/corpus" "$root/tests/data/office"
 cp "$root"/tests/data/office/sample.* "$root/tests/fuzz/corpus/office_package/"
 cp "$root"/tests/data/pdf/*.pdf "$root/tests/fuzz/corpus/pdf_findings/"
+cp "$root"/tests/data/picture/* "$root/tests/fuzz/corpus/picture_findings/"

@@ -1,5 +1,5 @@
-#include "FindingRows.h"
 #include "findings/FindInPdf.h"
+#include "FindingRows.h"
 
 // Real PDFs written by tests/data/make-pdf-fixtures.sh, through the real
 // PDF library.
@@ -18,8 +18,8 @@ TEST(FindInPdf, EachKindIsFoundInItsFixture) {
       {"revised.pdf", C::Revision, "", "revision ends", 1},
       {"revised.pdf", C::Revision, "Hanako Sato", "revision 1 of 2 /Info /Author"},
       {"revised.pdf", C::Revision, "Example Trading", "revision 1 of 2 /Info /Company"},
-      {"revised.pdf", C::Revision, "Salary of Mr. Tanaka: 9,000,000 yen", "revision 1 of 2 page text",
-       1},
+      {"revised.pdf", C::Revision, "Salary of Mr. Tanaka: 9,000,000 yen",
+       "revision 1 of 2 page text", 1},
       {"revised.pdf", C::Revision, "Quarterly report", "", 0, true},
       {"revised.pdf", C::Property, "Editor", "/Info /Author"},
       {"restricted.pdf", C::Property, "Editor", "/Info /Author"},

@@ -18,8 +18,7 @@ struct FindingRow {
 };
 
 inline bool matches(const Finding& finding, const FindingRow& row) {
-  return finding.category == row.category &&
-         finding.value.contains(QString::fromUtf8(row.value)) &&
+  return finding.category == row.category && finding.value.contains(QString::fromUtf8(row.value)) &&
          finding.where.contains(QString::fromUtf8(row.where)) &&
          (row.count == 0 || finding.count == row.count);
 }
@@ -36,8 +35,8 @@ inline std::string listed(const QList<Finding>& findings) {
 inline void expectRow(const QList<Finding>& findings, const FindingRow& row) {
   const bool found = std::any_of(findings.cbegin(), findings.cend(),
                                  [&](const Finding& f) { return matches(f, row); });
-  EXPECT_EQ(found, !row.absent) << row.fixture << ": " << categoryName(row.category).toStdString() << " '"
-                                << row.value << "' at '" << row.where << "'\nfound:\n"
+  EXPECT_EQ(found, !row.absent) << row.fixture << ": " << categoryName(row.category).toStdString()
+                                << " '" << row.value << "' at '" << row.where << "'\nfound:\n"
                                 << listed(findings);
 }
 

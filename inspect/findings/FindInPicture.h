@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Finding.h"
+
+#include <QByteArray>
+
+// What a picture carries beyond its pixels (.jpg .png .tif .webp .heic, as
+// far as the metadata library reads the format): GPS position, camera and
+// lens with serial numbers, owner, artist, copyright, software, date taken,
+// embedded thumbnails, XMP history, PNG text and time. Never throws and never
+// writes the file; what cannot be read gives an Unreadable finding.
+void findInPicture(const QString& path, QList<Finding>& findings);
+
+// The same for a picture inside another file; where names its place there
+// (a package part) and starts the where of every finding.
+void findInPictureBytes(const QByteArray& data, const QString& where, QList<Finding>& findings);
