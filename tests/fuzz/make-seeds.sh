@@ -12,3 +12,4 @@ cp "$root/tests/data/ole/office-summary.doc" "$root"/tests/data/office/{sample.d
 cp "$root"/tests/data/office/sample.* "$root/tests/fuzz/corpus/office_package/"
 cp "$root"/tests/data/pdf/*.pdf "$root/tests/fuzz/corpus/pdf_findings/"
 cp "$root"/tests/data/picture/* "$root/tests/fuzz/corpus/picture_findings/"
+cp "$root"/tests/fuzz/corpus/shell_link/* "$root/tests/fuzz/corpus/shortcut_findings/"
