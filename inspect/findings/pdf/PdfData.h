@@ -11,6 +11,7 @@
 namespace PdfLimits {
 constexpr qint64 FileBytes = 128 * 1024 * 1024;
 constexpr size_t StreamBytes = 4 * 1024 * 1024;
+constexpr qsizetype ContentBytesPerRevision = 16 * 1024 * 1024;
 constexpr int Pages = 500;
 constexpr int OlderRevisions = 16;
 constexpr int ItemsPerList = 1000;

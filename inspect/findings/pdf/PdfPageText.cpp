@@ -31,10 +31,14 @@ QSet<QString> pageTextRuns(QPDF& pdf) {
   QSet<QString> runs;
   const std::vector<QPDFObjectHandle>& pages = pdf.getAllPages();
   const size_t count = std::min(pages.size(), size_t(PdfLimits::Pages));
-  for (size_t i = 0; i < count && runs.size() < PdfLimits::TextRunsPerRevision; ++i) {
+  // Each older revision is read again: a budget for all its pages keeps
+  // many revisions of many large pages from taking minutes.
+  qsizetype budget = PdfLimits::ContentBytesPerRevision;
+  for (size_t i = 0; i < count && budget > 0 && runs.size() < PdfLimits::TextRunsPerRevision; ++i) {
     try {
-      const QStringList pageRuns =
-          contentTextRuns(pageContent(QPDFObjectHandle(pages[i])), PdfLimits::TextRunsPerRevision);
+      const QByteArray content = pageContent(QPDFObjectHandle(pages[i]));
+      budget -= content.size();
+      const QStringList pageRuns = contentTextRuns(content, PdfLimits::TextRunsPerRevision);
       for (const QString& run : pageRuns) {
         const QString text = run.simplified();
         if (!text.isEmpty())
