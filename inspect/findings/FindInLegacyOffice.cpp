@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "FormatError.h"
 #include "ReaderFinding.h"
+#include "legacy/ExcelNotes.h"
 #include "legacy/LegacyPropertyFindings.h"
 #include "legacy/WordTables.h"
 #include "ole/CompoundFile.h"
@@ -63,6 +64,15 @@ void findInWordTables(const CompoundFile& storage, QList<Finding>& findings) {
            findings);
 }
 
+void findInWorkbook(const CompoundFile& storage, QList<Finding>& findings) {
+  addNames(excelNoteAuthors(storage), FindingCategory::Comment,
+           {QStringLiteral("コメントの作成者"), QStringLiteral("Comment author")},
+           QStringLiteral("Workbook NOTE"),
+           {QStringLiteral("コメントを書いた人の名前が分かります"),
+            QStringLiteral("Names the people who commented")},
+           findings);
+}
+
 void inspectStorage(QIODevice& device, QList<Finding>& findings) {
   const CompoundFile storage(device);
   findInLegacyPropertySets(storage, ansiCodePage(1), findings);
@@ -71,6 +81,11 @@ void inspectStorage(QIODevice& device, QList<Finding>& findings) {
     findInWordTables(storage, findings);
   } catch (const FormatError& e) {
     findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("WordDocument")));
+  }
+  try {
+    findInWorkbook(storage, findings);
+  } catch (const FormatError& e) {
+    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("Workbook")));
   }
 }
 

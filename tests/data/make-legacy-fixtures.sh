@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Writes legacy/review.doc: a Word 97 document made by LibreOffice from a
 # flat ODF text with a comment, a tracked change, user-defined properties,
-# a manager and company, an editing time and a last-printed date, so the
-# legacy Office inspection is checked against a file it did not write itself.
+# an editing time and a last-printed date; and legacy/notes.xls, an Excel 97
+# workbook with cell comments by two people; so the legacy Office
+# inspection is checked against files it did not write itself.
 # Needs libreoffice-writer-nogui; neither the build nor the tests do.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -38,9 +39,26 @@ cat > "$work/review.fodt" <<'FODT'
 </office:document>
 FODT
 
+cat > "$work/notes.fods" <<'FODS'
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:dc="http://purl.org/dc/elements/1.1/" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+ <office:body><office:spreadsheet><table:table table:name="Budget">
+  <table:table-row>
+   <table:table-cell><office:annotation><dc:creator>Taro Yamada</dc:creator><text:p>Too high</text:p></office:annotation><text:p>100</text:p></table:table-cell>
+   <table:table-cell><office:annotation><dc:creator>Keiko Ito</dc:creator><text:p>Ask finance</text:p></office:annotation><text:p>200</text:p></table:table-cell>
+   <table:table-cell><office:annotation><dc:creator>Taro Yamada</dc:creator><text:p>Same here</text:p></office:annotation><text:p>300</text:p></table:table-cell>
+  </table:table-row>
+ </table:table></office:spreadsheet></office:body>
+</office:document>
+FODS
+
 # A private profile, never the user's own office session.
-soffice --headless --norestore --nolockcheck \
-  "-env:UserInstallation=file://$work/profile" \
-  --convert-to doc --outdir "$work" "$work/review.fodt" >/dev/null
+convert() { # <format> <file>
+  soffice --headless --norestore --nolockcheck \
+    "-env:UserInstallation=file://$work/profile" \
+    --convert-to "$1" --outdir "$work" "$2" >/dev/null
+}
+convert doc "$work/review.fodt"
+convert xls "$work/notes.fods"
 mkdir -p "$here/legacy"
-cp "$work/review.doc" "$here/legacy/review.doc"
+cp "$work/review.doc" "$work/notes.xls" "$here/legacy/"

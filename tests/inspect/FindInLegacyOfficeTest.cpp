@@ -3,7 +3,7 @@
 #include "FindingRows.h"
 #include "LittleEndianBytes.h"
 
-// A Word 97 document and an Excel workbook written by LibreOffice
+// A Word 97 document and Excel workbooks written by LibreOffice
 // (tests/data/make-legacy-fixtures.sh, make-office-fixtures.sh), and a Word
 // document written here from the published format for what LibreOffice
 // does not write: the saved-by list and a macro storage.
@@ -69,6 +69,10 @@ TEST(FindInLegacyOffice, EachKindIsFoundInItsFixture) {
       {"review.doc", C::Unreadable, "", "", 0, true},
       {"sample.xls", C::CustomData, "Company: 株式会社サンプル", "user-defined Company"},
       {"sample.xls", C::Property, "山田 太郎", "SummaryInformation 4"},
+      {"notes.xls", C::Comment, "Taro Yamada", "Workbook NOTE", 2},
+      {"notes.xls", C::Comment, "Keiko Ito", "Workbook NOTE", 1},
+      {"notes.xls", C::Unreadable, "", "", 0, true},
+      {"sample.xls", C::Comment, "", "", 0, true},
       {"saved-by.doc", C::Path, "Hanako Sato: C:\\Users\\hanako\\Documents\\plan.doc",
        "SttbSavedBy"},
       {"saved-by.doc", C::Path, "Jiro Suzuki: \\\\fileserver\\hr\\plan.doc", "SttbSavedBy"},
