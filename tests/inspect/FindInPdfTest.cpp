@@ -63,4 +63,18 @@ TEST(FindInPdf, AFileWithNothingUnseenGivesNoFinding) {
   EXPECT_TRUE(findings.isEmpty()) << listed(findings);
 }
 
+TEST(FindInPdf, AStreamThatUnpacksPastTheLimitIsRefusedNotRead) {
+  // 8 MB of zeros, twice the limit, pack into about 8 KB.
+  const QByteArray packed = qCompress(QByteArray(8 * 1024 * 1024, '\0'), 9).mid(4);
+  const QByteArray pdf = "%PDF-1.7\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R /Metadata 3 0 R >>\n"
+                         "endobj\n2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n"
+                         "3 0 obj\n<< /Type /Metadata /Subtype /XML /Filter /FlateDecode /Length " +
+                         QByteArray::number(packed.size()) + " >>\nstream\n" + packed +
+                         "\nendstream\nendobj\ntrailer\n<< /Root 1 0 R >>\n%%EOF\n";
+  QList<Finding> findings;
+  findInPdfBytes(pdf, findings);
+  expectRow(findings, {"packed metadata", FindingCategory::Unreadable,
+                       "could not be read: stream larger than the reader's limit", "/Metadata"});
+}
+
 } // namespace

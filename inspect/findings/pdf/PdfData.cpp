@@ -18,13 +18,16 @@ public:
       , limit_(limit) {}
 
   void write(unsigned char const* data, size_t len) override {
-    if (len > limit_ - size_t(bytes_.size()))
+    if (len > limit_ - size_t(bytes_.size())) {
+      overflow_ = true; // the library turns the exception into a bare failure
       throw std::runtime_error("stream larger than the reader's limit");
+    }
     bytes_.append(reinterpret_cast<const char*>(data), qsizetype(len));
   }
   void finish() override {}
 
   QByteArray bytes_;
+  bool overflow_ = false;
 
 private:
   size_t limit_;
@@ -48,8 +51,11 @@ bool isTextOperator(const std::string& word) {
 
 QByteArray cappedStreamData(QPDFObjectHandle stream, size_t limit) {
   CappedPipeline sink(limit);
-  if (!stream.isStream() || !stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true))
-    throw std::runtime_error("stream could not be decoded");
+  if (!stream.isStream())
+    throw std::runtime_error("no stream");
+  if (!stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true))
+    throw std::runtime_error(sink.overflow_ ? "stream larger than the reader's limit"
+                                            : "stream could not be decoded");
   return sink.bytes_;
 }
 
