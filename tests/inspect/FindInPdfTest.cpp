@@ -1,5 +1,6 @@
 #include "findings/FindInPdf.h"
 #include "FindingRows.h"
+#include "findings/pdf/PdfRevisions.h"
 
 // Real PDFs written by tests/data/make-pdf-fixtures.sh, through the real
 // PDF library.
@@ -61,6 +62,26 @@ TEST(FindInPdf, EachKindIsFoundInItsFixture) {
 TEST(FindInPdf, AFileWithNothingUnseenGivesNoFinding) {
   const QList<Finding> findings = inspect("plain.pdf");
   EXPECT_TRUE(findings.isEmpty()) << listed(findings);
+}
+
+TEST(FindInPdf, RevisionsEndAtEachEndOfFileThatAStartxrefLeadsTo) {
+  struct Row {
+    const char* name;
+    QByteArray pdf;
+    QList<qsizetype> ends;
+  };
+  const Row rows[] = {
+      {"one", "%PDF-1.7\nxref\nstartxref\n9\n%%EOF\n", {32}},
+      {"updated", "%PDF-1.7\nxref\nstartxref\n9\n%%EOF\nxref\nstartxref\n34\n%%EOF", {32, 55}},
+      // A linearized file's first-page section ends with startxref 0.
+      {"linearized", "%PDF-1.7\nxref\nstartxref\n0\n%%EOF\r\nxref\nstartxref\n9\n%%EOF\r\n", {57}},
+      {"no startxref", "%PDF-1.7\n%%EOF\nxref\nstartxref\n15\n%%EOF\n", {39}},
+      // An end of file that repeats the one before it has no startxref of its own.
+      {"repeated end", "%PDF-1.7\nxref\nstartxref\n9\n%%EOF\n%%EOF\n", {32}},
+      {"startxref past its end", "%PDF-1.7\nstartxref\n900\n%%EOF\n", {}},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(revisionEnds(row.pdf), row.ends) << row.name;
 }
 
 TEST(FindInPdf, AStreamThatUnpacksPastTheLimitIsRefusedNotRead) {

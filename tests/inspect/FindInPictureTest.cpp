@@ -1,5 +1,8 @@
 #include "findings/FindInPicture.h"
+#include "findings/picture/PngText.h"
+
 #include "FindingRows.h"
+#include <QtEndian>
 
 #include <QFile>
 
@@ -62,6 +65,24 @@ TEST(FindInPicture, APictureInsideADocumentIsNamedByItsPlace) {
   findInPictureBytes(file.readAll(), QStringLiteral("word/media/image1.jpeg"), findings);
   expectRow(findings, {"camera.jpg in a part", C::Location, "35.681236",
                        "word/media/image1.jpeg Exif.GPSInfo"});
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& body) {
+  QByteArray length(4, '\0');
+  qToBigEndian<quint32>(quint32(body.size()), length.data());
+  return length + type + body + QByteArray(4, '\0'); // the reader checks no CRC
+}
+
+TEST(FindInPicture, APackedTextChunkUnpacksNoFurtherThanTheLimit) {
+  const QByteArray packed = qCompress(QByteArray(8 * 1024 * 1024, 'a'), 9).mid(4);
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                         pngChunk("zTXt", QByteArray("Comment\0\0", 9) + packed) +
+                         pngChunk("IEND", QByteArray());
+  const QList<PngTextEntry> entries = pngTextEntries(png);
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries[0].keyword, QStringLiteral("Comment"));
+  EXPECT_EQ(entries[0].text.size(), 1024 * 1024);
+  EXPECT_TRUE(entries[0].text.startsWith(QStringLiteral("aaaa")));
 }
 
 } // namespace
