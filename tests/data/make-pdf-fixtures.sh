@@ -79,7 +79,7 @@ obj 1 '<< /Type /Catalog /Pages 2 0 R /Metadata 10 0 R /OpenAction 14 0 R
 /Names << /EmbeddedFiles << /Names [(notes.txt) 11 0 R] >> /JavaScript << /Names [(init) 13 0 R] >> >>
 /AcroForm << /Fields [15 0 R 16 0 R] >> >>'
 obj 2 '<< /Type /Pages /Kids [3 0 R] /Count 1 >>'
-obj 3 '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> /Annots [6 0 R 7 0 R 8 0 R 15 0 R 16 0 R] >>'
+obj 3 '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> /Annots [6 0 R 7 0 R 8 0 R 15 0 R 16 0 R 20 0 R] >>'
 stream 4 "" 'BT /F1 12 Tf 20 150 Td (Visible text) Tj ET'
 obj 5 '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>'
 obj 6 '<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] /T (Reviewer A) /Contents (Check this figure) >>'
@@ -96,7 +96,8 @@ obj 16 '<< /Type /Annot /Subtype /Widget /FT /Sig /T (approval) /V 18 0 R /Rect 
 stream 17 '/Type /EmbeddedFile' 'secret notes'
 obj 18 "<< /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached /Name (Jiro Suzuki) /Reason (Approved) /Location (Osaka office) /M (D:20240102030405+09'00') /ByteRange [0 100 200 100] /Contents <00> >>"
 obj 19 '<< /Title (Features) /Author (Hanako Sato) /Creator (DraftWriter) /Producer (PDF Maker 2) /Department (Payroll) >>'
-section '/Size 20 /Root 1 0 R /Info 19 0 R' $(seq 1 19)
+obj 20 '<< /Type /Annot /Subtype /Link /Rect [100 10 150 30] /A << /S /URI /URI (https://www.example.com/) >> >>'
+section '/Size 21 /Root 1 0 R /Info 19 0 R' $(seq 1 20)
 
 for f in plain revised features; do
   qpdf --check "$out_dir/$f.pdf" >/dev/null

@@ -44,6 +44,8 @@ TEST(FindInPdf, EachKindIsFoundInItsFixture) {
       {"features.pdf", C::Macro, "/JavaScript this.submitForm('https://collect.example/form');",
        "/OpenAction"},
       {"features.pdf", C::Macro, "/JavaScript app.alert('hello');", "/Names /JavaScript init"},
+      // A link shows where it goes: no finding.
+      {"features.pdf", C::Macro, "https://www.example.com/", "", 0, true},
       {"features.pdf", C::Form, "employee = Taro Yamada", "/AcroForm field employee"},
       {"features.pdf", C::Signature,
        "Name: Jiro Suzuki; Reason: Approved; Location: Osaka office; M: D:20240102030405+09'00'",

@@ -46,12 +46,21 @@ void addAttachment(QPDFObjectHandle fileSpec, const QString& where, QList<Findin
               QStringLiteral("The attached file travels with the document")});
 }
 
-// An action that does more than move to a place in the document.
-void addAction(QPDFObjectHandle action, const QString& where, QList<Finding>& findings) {
+// Actions a click starts that do more than the reader can see: a link to
+// a web page or another place is what the link shows, a script is not.
+bool runsUnseen(const QString& type) {
+  return type == QStringLiteral("/JavaScript") || type == QStringLiteral("/Launch") ||
+         type == QStringLiteral("/SubmitForm") || type == QStringLiteral("/ImportData");
+}
+
+// An action that does more than move to a place in the document. A
+// clicked one (onClick) is reported only when it runs unseen.
+void addAction(QPDFObjectHandle action, const QString& where, QList<Finding>& findings,
+               bool onClick = false) {
   if (!action.isDictionary())
     return;
   const QString type = pdfText(action.getKey("/S"));
-  if (type.isEmpty() || type == QStringLiteral("/GoTo"))
+  if (type.isEmpty() || type == QStringLiteral("/GoTo") || (onClick && !runsUnseen(type)))
     return;
   QString value = type;
   if (type == QStringLiteral("/JavaScript"))
@@ -90,7 +99,7 @@ void findInAnnotation(QPDFObjectHandle annotation, const QString& where,
     countAuthors(annotation, authors);
   if (pdfText(annotation.getKey("/Subtype")) == QStringLiteral("/FileAttachment"))
     addAttachment(annotation.getKey("/FS"), where, findings);
-  addAction(annotation.getKey("/A"), where + QStringLiteral(" /A"), findings);
+  addAction(annotation.getKey("/A"), where + QStringLiteral(" /A"), findings, true);
   addActions(annotation.getKey("/AA"), where, findings);
 }
 
