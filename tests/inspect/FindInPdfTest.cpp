@@ -2,6 +2,8 @@
 #include "FindingRows.h"
 #include "findings/pdf/PdfRevisions.h"
 
+#include <QFile>
+
 // Real PDFs written by tests/data/make-pdf-fixtures.sh, through the real
 // PDF library.
 namespace {
@@ -64,6 +66,19 @@ TEST(FindInPdf, EachKindIsFoundInItsFixture) {
 TEST(FindInPdf, AFileWithNothingUnseenGivesNoFinding) {
   const QList<Finding> findings = inspect("plain.pdf");
   EXPECT_TRUE(findings.isEmpty()) << listed(findings);
+}
+
+TEST(FindInPdf, AnOlderRevisionWithOffsetsSlightlyWrongIsStillRead) {
+  QFile file(fixturePath("pdf", "revised.pdf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  // One byte less in the header's comment moves every object from where
+  // the cross-reference sections say it starts.
+  const QByteArray shifted = file.readAll().remove(10, 1);
+  QList<Finding> findings;
+  findInPdfBytes(shifted, findings);
+  expectRow(findings,
+            {"shifted", FindingCategory::Revision, "Hanako Sato", "revision 1 of 2 /Info /Author"});
+  expectRow(findings, {"shifted", FindingCategory::Unreadable, "", "", 0, true});
 }
 
 TEST(FindInPdf, RevisionsEndAtEachEndOfFileThatAStartxrefLeadsTo) {

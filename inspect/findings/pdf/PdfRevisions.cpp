@@ -102,8 +102,9 @@ void findInOlderRevisions(const QByteArray& data, QPDF& current, QList<Finding>&
     const QString where = QStringLiteral("revision %1 of %2").arg(i + 1).arg(ends.size() + 1);
     try {
       QPDF older;
+      // Writers often leave an older section's offsets slightly wrong; the
+      // library's repair scans only this revision's bytes.
       older.setSuppressWarnings(true);
-      older.setAttemptRecovery(false);
       older.processMemoryFile("older revision", data.constData(), size_t(ends[i]), "");
       compareInfo(infoValues(older), currentInfo, where, findings);
       compareText(pageTextRuns(older), currentText, where, findings);
