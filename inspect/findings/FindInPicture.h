@@ -12,5 +12,7 @@
 void findInPicture(const QString& path, QList<Finding>& findings);
 
 // The same for a picture inside another file; where names its place there
-// (a package part) and starts the where of every finding.
+// (a package part) and starts the where of every finding. Data of a format
+// the library does not read (EMF, WMF ...) gives an Unreadable finding: pass
+// only parts whose type is one of the formats above.
 void findInPictureBytes(const QByteArray& data, const QString& where, QList<Finding>& findings);
