@@ -58,7 +58,7 @@ void findInPdfBytes(const QByteArray& data, QList<Finding>& findings) {
   }
   QPDF pdf;
   try {
-    pdf.setSuppressWarnings(true);
+    silence(pdf);
     pdf.processMemoryFile("file", data.constData(), size_t(data.size()), "");
   } catch (const QPDFExc& e) {
     findings.append(couldNotRead(openFailure(e), WholeFile));

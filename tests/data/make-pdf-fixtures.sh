@@ -3,6 +3,7 @@
 # writes an incremental update on request, so the files are written here
 # object by object with their cross-reference sections; qpdf checks each one
 # and encrypts two copies. Needs qpdf; neither the build nor the tests do.
+# direct-field.pdf is not written here: it is an input kept from fuzzing.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 out_dir="$here/pdf"

@@ -81,6 +81,17 @@ TEST(FindInPdf, AnOlderRevisionWithOffsetsSlightlyWrongIsStillRead) {
   expectRow(findings, {"shifted", FindingCategory::Unreadable, "", "", 0, true});
 }
 
+TEST(FindInPdf, TheLibraryWritesNothingOfItsOwnToTheOutput) {
+  // A damaged form (kept from fuzzing) whose fields the library warns about
+  // even where the document's warnings are suppressed.
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  QList<Finding> findings;
+  findInPdf(fixturePath("pdf", "direct-field.pdf"), findings);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(FindInPdf, RevisionsEndAtEachEndOfFileThatAStartxrefLeadsTo) {
   struct Row {
     const char* name;

@@ -3,6 +3,7 @@
 #include <qpdf/BufferInputSource.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFLogger.hh>
 #include <qpdf/QPDFTokenizer.hh>
 
 #include <QStringDecoder>
@@ -114,4 +115,18 @@ QMap<QString, QString> infoValues(QPDF& pdf) {
       values.insert(QString::fromStdString(key), text);
   }
   return values;
+}
+
+void silence(QPDF& pdf) {
+  auto logger = QPDFLogger::create();
+  logger->setInfo(logger->discard());
+  logger->setWarn(logger->discard());
+  logger->setError(logger->discard());
+  pdf.setLogger(logger);
+  pdf.setSuppressWarnings(true);
+  // Objects outside any document warn through the process-wide logger's
+  // error stream.
+  const auto shared = QPDFLogger::defaultLogger();
+  shared->setWarn(shared->discard());
+  shared->setError(shared->discard());
 }

@@ -36,3 +36,8 @@ class QPDF;
 
 // The trailer's /Info entries that hold text, by key ("/Author" ...).
 QMap<QString, QString> infoValues(QPDF& pdf);
+
+// Prepares a document object for untrusted input: the library's warnings and
+// notes go nowhere (they would land on the command line's output), as the
+// reader reports what it could not read itself.
+void silence(QPDF& pdf);

@@ -104,7 +104,7 @@ void findInOlderRevisions(const QByteArray& data, QPDF& current, QList<Finding>&
       QPDF older;
       // Writers often leave an older section's offsets slightly wrong; the
       // library's repair scans only this revision's bytes.
-      older.setSuppressWarnings(true);
+      silence(older);
       older.processMemoryFile("older revision", data.constData(), size_t(ends[i]), "");
       compareInfo(infoValues(older), currentInfo, where, findings);
       compareText(pageTextRuns(older), currentText, where, findings);
