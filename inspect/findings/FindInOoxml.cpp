@@ -1,5 +1,6 @@
 #include "FindInOoxml.h"
 
+#include "FindInPicture.h"
 #include "FindingBuilder.h"
 #include "FormatError.h"
 #include "OoxmlScan.h"
@@ -9,8 +10,6 @@
 #include "office/ZipArchive.h"
 
 #include <QSet>
-
-PictureBytesFinder packagePictureFinder = nullptr;
 
 namespace {
 
@@ -107,8 +106,7 @@ void findEmbedded(OoxmlScan& scan, const QString& part) {
 }
 
 void findPicture(OoxmlScan& scan, const QString& part) {
-  if (packagePictureFinder)
-    packagePictureFinder(scan.read(part), scan.prefix + part, scan.findings);
+  findInPackagePicture(scan.read(part), scan.prefix + part, scan.findings);
 }
 
 void findExternal(OoxmlScan& scan, const OoxmlPackage::Relationship& link) {

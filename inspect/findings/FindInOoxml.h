@@ -13,11 +13,3 @@
 void findInOoxml(const QString& path, QList<Finding>& findings);
 // The same on a package held in memory (an embedded one, a fuzz input).
 void findInOoxml(const QByteArray& bytes, QList<Finding>& findings);
-
-// What the pictures of OOXML and OpenDocument packages carry themselves (GPS,
-// camera, ...), read from their bytes; where names the picture's part. Null
-// until a reader of pictures is set; the packages then list no picture
-// metadata.
-using PictureBytesFinder = void (*)(const QByteArray& bytes, const QString& where,
-                                    QList<Finding>& findings);
-extern PictureBytesFinder packagePictureFinder;

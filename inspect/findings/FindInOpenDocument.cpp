@@ -1,6 +1,7 @@
 #include "FindInOpenDocument.h"
 
 #include "FindInOoxml.h"
+#include "FindInPicture.h"
 #include "FindingBuilder.h"
 #include "FormatError.h"
 #include "OdfScan.h"
@@ -70,8 +71,8 @@ void findInEntry(OdfScan& scan, const ManifestEntry& entry) {
              bilingual(u"埋め込んだものが、その中身と情報ごと渡ります",
                        u"The embedded object travels whole, with everything it carries"));
     findInDocumentParts(scan, path);
-  } else if (path.startsWith(u"Pictures/") && !path.endsWith(u'/') && packagePictureFinder) {
-    guarded(scan, path, [&] { packagePictureFinder(scan.read(path), path, scan.findings); });
+  } else if (path.startsWith(u"Pictures/") && !path.endsWith(u'/')) {
+    guarded(scan, path, [&] { findInPackagePicture(scan.read(path), path, scan.findings); });
   }
 }
 

@@ -2,8 +2,12 @@
 
 #include "ExtensionGroup.h"
 #include "FileOps.h"
+#include "FindInLegacyOffice.h"
 #include "FindInOoxml.h"
 #include "FindInOpenDocument.h"
+#include "FindInPdf.h"
+#include "FindInPicture.h"
+#include "FindInShortcut.h"
 #include "FindingBuilder.h"
 #include "NativePath.h"
 #include "PropertyFindings.h"
@@ -19,18 +23,19 @@ struct ReaderRow {
   std::initializer_list<Reader> readers;
 };
 
-// One row per kind of file; each reader adds its findings in turn. PDF,
-// pictures and shortcuts get rows of their own, and the legacy documents'
-// reader joins findInOfficeProperties in its row.
+// One row per kind of file; each reader adds its findings in turn.
 const ReaderRow ReaderRows[] = {
     {{u".DOCX", u".DOCM", u".DOTX", u".DOTM", u".XLSX", u".XLSM", u".XLTX", u".XLTM", u".XLAM",
       u".PPTX", u".PPTM", u".POTX", u".POTM", u".PPSX", u".PPSM", u".PPAM"},
      {findInOoxml}},
     {{u".ODT", u".OTT", u".ODS", u".OTS", u".ODP", u".OTP", u".ODG", u".OTG"},
      {findInOpenDocument}},
-    // The legacy documents' own properties; what their property sets and
-    // streams hold beyond those comes from the legacy reader.
-    {{u".DOC", u".DOT", u".XLS", u".XLT", u".PPT", u".POT", u".PPS"}, {findInOfficeProperties}},
+    // The legacy reader takes the report's properties from the property sets too.
+    {{u".DOC", u".DOT", u".XLS", u".XLT", u".PPT", u".POT", u".PPS"}, {findInLegacyOffice}},
+    {{u".PDF"}, {findInPdf}},
+    {{u".JPG", u".JPEG", u".JPE", u".PNG", u".TIF", u".TIFF", u".WEBP", u".HEIC", u".HEIF"},
+     {findInPicture}},
+    {{u".LNK"}, {findInShortcut}},
 };
 
 const ReaderRow* rowFor(const QString& upperExt) {

@@ -1,7 +1,6 @@
 #include "PropertyFindings.h"
 
-#include "AnsiCodePage.h"
-#include "office/OfficeDocument.h"
+#include "office/OfficeProperties.h"
 
 namespace {
 
@@ -40,14 +39,5 @@ void addPropertyFindings(const OfficeProperties& properties, const QString& wher
                             where,
                             {QString::fromUtf16(row.riskJa), QString::fromUtf16(row.riskEn)},
                             1});
-  }
-}
-
-void findInOfficeProperties(const QString& path, QList<Finding>& findings) {
-  for (OfficeApp app : {OfficeApp::Word, OfficeApp::Excel, OfficeApp::PowerPoint}) {
-    if (const auto properties = readOfficeDocument(path, app, ansiCodePage(0))) {
-      addPropertyFindings(*properties, QStringLiteral("properties"), findings);
-      return;
-    }
   }
 }

@@ -238,6 +238,11 @@ bool CompoundFile::hasRootStream(const QString& name) const {
   return e && e->type == StreamEntry;
 }
 
+bool CompoundFile::hasRootStorage(const QString& name) const {
+  const auto e = findRootChild(name);
+  return e && e->type == StorageEntry;
+}
+
 QByteArray CompoundFile::readRegular(uint32_t start, uint64_t size) const {
   const size_t needed = sectorsFor(size, sectorSize_);
   const std::vector<uint32_t> sectors = chain(start, needed);

@@ -34,6 +34,8 @@ public:
 
   // Whether the root holds a stream of this name, whatever its size.
   bool hasRootStream(const QString& name) const;
+  // Whether the root holds a storage (a folder of streams) of this name.
+  bool hasRootStorage(const QString& name) const;
 
 private:
   struct Entry {

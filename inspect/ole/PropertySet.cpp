@@ -24,7 +24,10 @@ enum VarType : uint16_t {
   VtFiletime = 64,
 };
 
+constexpr uint32_t DictionaryProperty = 0;
 constexpr uint32_t CodePageProperty = 1;
+constexpr int UnicodeCodePage = 1200;
+constexpr uint32_t MaxDictionaryEntries = 10000;
 constexpr uint64_t StreamHeaderSize = 28;
 constexpr uint64_t SectionEntrySize = 20;
 
@@ -136,4 +139,34 @@ uint64_t PropertySet::fileTime(uint32_t id) const {
   if (value->first != VtFiletime)
     throw FormatError("property is not a file time");
   return BinaryReader(section_).u64(value->second);
+}
+
+std::vector<uint32_t> PropertySet::ids() const {
+  std::vector<uint32_t> ids;
+  for (const auto& [id, offset] : offsets_)
+    ids.push_back(id);
+  return ids;
+}
+
+std::map<uint32_t, QString> PropertySet::dictionary() const {
+  std::map<uint32_t, QString> names;
+  const auto it = offsets_.find(DictionaryProperty);
+  if (it == offsets_.end())
+    return names;
+  const BinaryReader body(section_);
+  const uint32_t count = std::min(body.u32(it->second), MaxDictionaryEntries);
+  uint64_t at = uint64_t{it->second} + 4;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t id = body.u32(at);
+    const uint32_t length = body.u32(at + 4);
+    at += 8;
+    if (codePage_ == UnicodeCodePage) {
+      names[id] = decodeUtf16Le(body.bytes(at, uint64_t{length} * 2)).section(QChar(0), 0, 0);
+      at += (uint64_t{length} * 2 + 3) / 4 * 4;
+    } else {
+      names[id] = decodeCodePage(body.bytes(at, length), codePage_).section(QChar(0), 0, 0);
+      at += length;
+    }
+  }
+  return names;
 }

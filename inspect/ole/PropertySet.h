@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 // One section of a serialized property set: the properties of one FMTID,
 // read on demand. Reading a value whose stored type does not fit the asked
@@ -27,6 +28,11 @@ public:
   uint32_t number(uint32_t id) const;
   // A file time (100 ns units since 1601-01-01 UTC); 0 when absent.
   uint64_t fileTime(uint32_t id) const;
+  // The ids of the properties the section holds, in id order.
+  std::vector<uint32_t> ids() const;
+  // The names of the section's properties (its dictionary, property 0) by
+  // id; empty when the section has none.
+  std::map<uint32_t, QString> dictionary() const;
 
 private:
   PropertySet(QByteArray section, std::map<uint32_t, uint32_t> offsets, int ansiCodePage);

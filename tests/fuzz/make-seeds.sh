@@ -13,3 +13,8 @@ cp "$root"/tests/data/office/sample.* "$root/tests/fuzz/corpus/office_package/"
 mkdir -p "$root"/tests/fuzz/corpus/{ooxml_findings,opendocument_findings}
 cp "$root"/tests/data/inspect/*.{docx,xlsx,pptx} "$root/tests/fuzz/corpus/ooxml_findings/"
 cp "$root"/tests/data/inspect/*.{odt,ods,odp} "$root/tests/fuzz/corpus/opendocument_findings/"
+cp "$root"/tests/data/pdf/*.pdf "$root/tests/fuzz/corpus/pdf_findings/"
+cp "$root"/tests/data/picture/* "$root/tests/fuzz/corpus/picture_findings/"
+cp "$root"/tests/fuzz/corpus/shell_link/* "$root/tests/fuzz/corpus/shortcut_findings/"
+cp "$root"/tests/data/legacy/{review.doc,notes.xls} "$root"/tests/data/office/{sample.doc,sample.xls} \
+  "$root/tests/data/ole/office-summary.doc" "$root/tests/fuzz/corpus/legacy_office_findings/"

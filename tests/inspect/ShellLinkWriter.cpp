@@ -53,7 +53,9 @@ QByteArray ShellLinkWriter::build() const {
     if (localBasePath || localBasePathUnicode) {
       infoFlags |= 0x1;
       volumeOffset = headerSize + tail.size();
-      tail.append(le32(0x11) + le32(3) + le32(0x1234ABCD) + le32(0x10) + QByteArray(1, '\0'));
+      const QByteArray label = volumeLabel + '\0';
+      tail.append(le32(0x10 + label.size()) + le32(3) + le32(driveSerialNumber) + le32(0x10) +
+                  label);
       baseOffset = headerSize + tail.size();
       tail.append(localBasePath.value_or(QByteArray()) + '\0');
     }
@@ -61,7 +63,9 @@ QByteArray ShellLinkWriter::build() const {
       infoFlags |= 0x2;
       networkOffset = headerSize + tail.size();
       const QByteArray name = *netName + '\0';
-      tail.append(le32(0x14 + name.size()) + le32(0) + le32(0x14) + le32(0) + le32(0x20000) + name);
+      const QByteArray device = deviceName ? *deviceName + '\0' : QByteArray();
+      tail.append(le32(0x14 + name.size() + device.size()) + le32(deviceName ? 1 : 0) + le32(0x14) +
+                  le32(deviceName ? 0x14 + name.size() : 0) + le32(0x20000) + name + device);
     }
     suffixOffset = headerSize + tail.size();
     tail.append(commonPathSuffix + '\0');
@@ -87,6 +91,12 @@ QByteArray ShellLinkWriter::build() const {
     data.append(countedString(*arguments, unicodeStrings));
   if (consoleCodePage)
     data.append(le32(0x0C) + le32(0xA0000004) + le32(*consoleCodePage));
+  if (tracker) {
+    QByteArray machine = tracker->machineId.leftJustified(16, '\0', true);
+    data.append(le32(0x60) + le32(0xA0000003) + le32(0x58) + le32(0) + machine +
+                guidBytes(tracker->droidVolume) + guidBytes(tracker->droidFile) +
+                guidBytes(tracker->birthDroidVolume) + guidBytes(tracker->birthDroidFile));
+  }
   data.append(le32(0)); // terminal block of the extra data
   return data;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUuid>
 
 #include <cstdint>
 #include <optional>
@@ -12,10 +13,19 @@
 // With unicodeStrings off, each string is written as the Latin-1 bytes of its
 // characters: QString::fromLatin1 carries any 8-bit encoding through.
 struct ShellLinkWriter {
+  // The distributed link tracker's block.
+  struct Tracker {
+    QByteArray machineId; // at most 15 bytes
+    QUuid droidVolume, droidFile, birthDroidVolume, birthDroidFile;
+  };
+
   std::optional<QByteArray> localBasePath; // 8-bit, as the format stores it
   std::optional<QString> localBasePathUnicode;
   QByteArray commonPathSuffix;
+  QByteArray volumeLabel; // of the local base path's volume
+  uint32_t driveSerialNumber = 0x1234ABCD;
   std::optional<QByteArray> netName;
+  std::optional<QByteArray> deviceName; // of the network share
   std::optional<QString> relativePath;
   std::optional<QString> workingDir;
   std::optional<QString> arguments;
@@ -23,6 +33,7 @@ struct ShellLinkWriter {
   bool idList = false;                   // one opaque item
   std::optional<QByteArray> idListItems; // these items (ShellItemWriter) instead
   std::optional<uint32_t> consoleCodePage;
+  std::optional<Tracker> tracker;
   uint16_t hotKey = 0;
   uint32_t showCommand = 1;
 

@@ -5,6 +5,7 @@
 #include "PublishedShellLinkSample.h"
 #include "ShellItemWriter.h"
 #include "ShellLinkWriter.h"
+#include "TrackerShellLinkSample.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
               l.unicodeStrings = false;
               l.consoleCodePage = 850;
             })) &&
-      write(shell.filePath(QStringLiteral("published-sample.lnk")), publishedShellLinkSample());
+      write(shell.filePath(QStringLiteral("published-sample.lnk")), publishedShellLinkSample()) &&
+      write(shell.filePath(QStringLiteral("tracker.lnk")), trackerShellLinkSample());
   return ok ? 0 : 1;
 }

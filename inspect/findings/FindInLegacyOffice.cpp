@@ -1,0 +1,121 @@
+#include "FindInLegacyOffice.h"
+
+#include "AnsiCodePage.h"
+#include "FormatError.h"
+#include "ReaderFinding.h"
+#include "legacy/ExcelNotes.h"
+#include "legacy/LegacyPropertyFindings.h"
+#include "legacy/WordTables.h"
+#include "ole/CompoundFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMap>
+
+#include <exception>
+
+namespace {
+
+constexpr qint64 MaxDocumentBytes = 256 * 1024 * 1024;
+
+void findMacros(const CompoundFile& storage, QList<Finding>& findings) {
+  for (const QString& name : {QStringLiteral("Macros"), QStringLiteral("_VBA_PROJECT_CUR")}) {
+    if (storage.hasRootStorage(name))
+      findings.append(
+          Finding{FindingCategory::Macro,
+                  {QStringLiteral("マクロ"), QStringLiteral("Macros")},
+                  name,
+                  name,
+                  {QStringLiteral("開いたときに実行されるプログラムが含まれることがあります"),
+                   QStringLiteral("May hold code that runs when the document is opened")},
+                  1});
+  }
+}
+
+void addNames(const QStringList& names, FindingCategory category, const FindingText& what,
+              const QString& where, const FindingText& risk, QList<Finding>& findings) {
+  QMap<QString, int> counts;
+  for (const QString& name : names)
+    ++counts[name];
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    addFinding(findings, category, what, it.key(), where, risk, it.value());
+}
+
+void findInWordTables(const CompoundFile& storage, QList<Finding>& findings) {
+  const WordTables tables = readWordTables(storage);
+  for (const QString& save : tables.savedBy)
+    addFinding(
+        findings, FindingCategory::Path,
+        {QStringLiteral("保存した人と保存先"), QStringLiteral("Saved by, and where")}, save,
+        QStringLiteral("SttbSavedBy"),
+        {QStringLiteral("最近保存した人の名前と、そのコンピューターでの保存先が分かります"),
+         QStringLiteral("Names the last people who saved it and the folders on their computers")});
+  addNames(tables.commentAuthors, FindingCategory::Comment,
+           {QStringLiteral("コメントの作成者"), QStringLiteral("Comment author")},
+           QStringLiteral("GrpXstAtnOwners"),
+           {QStringLiteral("コメントを書いた人の名前が分かります"),
+            QStringLiteral("Names the people who commented")},
+           findings);
+  addNames(tables.revisionAuthors, FindingCategory::Revision,
+           {QStringLiteral("変更履歴の作成者"), QStringLiteral("Tracked change author")},
+           QStringLiteral("SttbfRMark"),
+           {QStringLiteral("変更を記録した人の名前が分かります"),
+            QStringLiteral("Names the people whose changes were tracked")},
+           findings);
+}
+
+void findInWorkbook(const CompoundFile& storage, QList<Finding>& findings) {
+  addNames(excelNoteAuthors(storage), FindingCategory::Comment,
+           {QStringLiteral("コメントの作成者"), QStringLiteral("Comment author")},
+           QStringLiteral("Workbook NOTE"),
+           {QStringLiteral("コメントを書いた人の名前が分かります"),
+            QStringLiteral("Names the people who commented")},
+           findings);
+}
+
+void inspectStorage(QIODevice& device, QList<Finding>& findings) {
+  const CompoundFile storage(device);
+  findInLegacyPropertySets(storage, ansiCodePage(1), findings);
+  findMacros(storage, findings);
+  try {
+    findInWordTables(storage, findings);
+  } catch (const FormatError& e) {
+    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("WordDocument")));
+  }
+  try {
+    findInWorkbook(storage, findings);
+  } catch (const FormatError& e) {
+    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("Workbook")));
+  }
+}
+
+} // namespace
+
+void findInLegacyOffice(const QString& path, QList<Finding>& findings) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    findings.append(couldNotRead(file.errorString(), QStringLiteral("file")));
+    return;
+  }
+  if (file.size() > MaxDocumentBytes) {
+    findings.append(couldNotRead(QStringLiteral("larger than %1 MB").arg(MaxDocumentBytes >> 20),
+                                 QStringLiteral("file")));
+    return;
+  }
+  try {
+    inspectStorage(file, findings);
+  } catch (const std::exception& e) {
+    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("file")));
+  }
+}
+
+void findInLegacyOfficeBytes(const QByteArray& data, QList<Finding>& findings) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  try {
+    inspectStorage(buffer, findings);
+  } catch (const std::exception& e) {
+    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("file")));
+  }
+}
