@@ -119,8 +119,8 @@ int main(int argc, char* argv[]) {
 
   QTemporaryDir state;
   DropJournal journal(state.filePath(QStringLiteral("tessaly/journal.sqlite")), DropSource::Panel,
-                      [](const QString& detail) {
-                        std::fprintf(stderr, "journal: %s\n", qPrintable(detail));
+                      [](const JournalWarning& warning) {
+                        std::fprintf(stderr, "journal: %s\n", qPrintable(warning.detail));
                         std::exit(1);
                       });
   const BestOfRounds r = alternatingRounds(
