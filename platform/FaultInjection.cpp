@@ -17,11 +17,26 @@ struct State {
   std::vector<Op> trace;
   bool hit = false;
   bool full = false; // a short copy filled the disk: later transfers fail
+  long changeAt = 0;
+  std::function<void()> change;
 };
 
 State& state() {
   static State s;
   return s;
+}
+
+void runChange(State& s) {
+  if (s.count != s.changeAt || !s.change)
+    return;
+  const std::function<void()> change = std::move(s.change);
+  s.change = nullptr;
+  const int saved = errno;
+  s.running = false;
+  change();
+  s.running = true;
+  s.hit = true;
+  errno = saved;
 }
 
 } // namespace
@@ -86,6 +101,12 @@ void start(const Plan& plan, const Features& features) {
   s.features = features;
 }
 
+void changeBefore(long at, std::function<void()> change) {
+  State& s = state();
+  s.changeAt = at;
+  s.change = std::move(change);
+}
+
 void stop() {
   state().running = false;
 }
@@ -114,6 +135,7 @@ bool fails(Op op) {
     return false;
   ++s.count;
   s.trace.push_back(op);
+  runChange(s);
   if (s.full && isTransfer(op)) {
     errno = ENOSPC;
     return true;

@@ -1,12 +1,15 @@
 #pragma once
 
 // A switch for tests that makes one system call of the file services fail,
-// to show that every failure of every step leaves the user's files intact.
+// or changes the file system just before it, to show that every failure of
+// every step, and every change made by someone else between a look and the
+// call that trusts it, leaves the user's files intact.
 // It exists only in the test variant of the platform library
 // (tessaly_platform_faults, built with TESSALY_FAULT_INJECTION); the
 // programs link the plain library, in which no call ever asks it.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace platform::faults {
@@ -65,10 +68,14 @@ struct Features {
 // call is traced until stop().
 void start(const Plan& plan, const Features& features = {});
 void stop();
+// After start(): runs `change` once just before the call `at` (1-based), its
+// own calls uncounted, as another program changing the file system between
+// a look and the call that trusts it. The call then goes ahead as planned.
+void changeBefore(long at, std::function<void()> change);
 
 long count();
 const std::vector<Op>& trace();
-// Whether the planned call was reached.
+// Whether the planned call was reached, or the change made.
 bool hit();
 
 // --- asked by the system-call wrappers ---------------------------------------
