@@ -98,8 +98,7 @@ TEST_F(SwapBeforeCallTest, AnotherItemMovedToTheTrashInsteadGoesBackAndTheMoveIs
       {"folder, before the move", true, {}, {Op::Rename}},
       {"file, before the link of the fallback", false, withoutNoReplace(), {Op::Link}},
       {"file, before the refused move of the fallback", false, withoutNoReplace(), {Op::Rename}},
-      {"folder, before the move over the claimed name", true, withoutNoReplace(),
-       {Op::Rename, 3}},
+      {"folder, before the move over the claimed name", true, withoutNoReplace(), {Op::Rename, 3}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
