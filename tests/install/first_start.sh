@@ -24,7 +24,9 @@ first_start() { # PROGRAM INITIAL_SETTINGS_FOLDER INSTALLED_TREE
   pid=$!
   for _ in $(seq 150); do grep -q '^window ' "$fresh/gui.log" && break; sleep 0.1; done
   grep -q '^window ' "$fresh/gui.log" || fail "the first start did not come up: $(cat "$fresh/gui.log")"
-  kill "$pid"
+  # Killed, not ended: an ending saves the settings as a close does, and
+  # what is checked here is the folder the first start made.
+  kill -KILL "$pid"
   wait "$pid" 2>/dev/null
   local data="$fresh/home/.config/Orvanti/Brisken(x64)"
   diff -r "$initial" "$data" || fail "the new user's settings are not the initial ones"
