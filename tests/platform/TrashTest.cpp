@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -39,9 +39,9 @@ mode_t modeOf(const fs::path& path) {
 }
 
 std::string infoPath(const fs::path& info) {
-  const std::string text = readText(info);
-  std::smatch m;
-  return std::regex_search(text, m, std::regex("\nPath=([^\n]*)\n")) ? m[1].str() : std::string();
+  static const QRegularExpression path(QStringLiteral("\nPath=([^\n]*)\n"));
+  const QRegularExpressionMatch m = path.match(QString::fromStdString(readText(info)));
+  return m.hasMatch() ? m.captured(1).toStdString() : std::string();
 }
 
 class TrashTest : public ::testing::Test {
@@ -96,10 +96,10 @@ TEST_F(TrashTest, EveryKindOfItemGoesToTheTrashWithItsInfo) {
     ASSERT_TRUE(identityOf(r.trashedAs, after));
     EXPECT_EQ(after, before);
     EXPECT_EQ(r.info, trash / "info" / (row.name + ".trashinfo"));
-    EXPECT_TRUE(std::regex_match(
-        readText(r.info),
-        std::regex("\\[Trash Info\\]\nPath=[^\n]*\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:"
-                   "\\d\\d\n")));
+    static const QRegularExpression infoText(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\[Trash Info\\]\nPath=[^\n]*\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:"
+                       "\\d\\d:\\d\\d\n")));
+    EXPECT_TRUE(infoText.match(QString::fromStdString(readText(r.info))).hasMatch());
     EXPECT_EQ(infoPath(r.info), fs::canonical(work).string() + "/" + row.encodedName);
     EXPECT_EQ(modeOf(r.info), 0600u);
   }
