@@ -3,6 +3,7 @@
 #include "FinishedProcess.h"
 #include "TempDir.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -101,4 +102,28 @@ TEST(InspectCli, TextFormFollowsTheReportWithTheFindings) {
   EXPECT_GT(findings, report) << run.out.toStdString();
   EXPECT_TRUE(run.out.contains(u"Speaker notes: Say the price is negotiable"))
       << run.out.toStdString();
+}
+
+// As a new user runs it: no LANG, an empty home with no settings, a name
+// that starts with "-" and is not ASCII. The run makes the user's settings
+// from the initial ones and reports the file as anywhere else.
+TEST(InspectCli, ANewUserWithNoLocaleInspectsAFileOfAnyName) {
+  TempDir home;
+  TempDir files;
+  ASSERT_TRUE(QFile::copy(fixture("carrying.docx"), files.file(QStringLiteral("-表.docx"))));
+  QProcess process;
+  QProcessEnvironment env;
+  env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+  env.insert(QStringLiteral("HOME"), home.path());
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(files.path());
+  process.start(QStringLiteral(TESSALY_CLI),
+                {QStringLiteral("--inspect"), QStringLiteral("--"), QStringLiteral("-表.docx")});
+  ASSERT_EQ(finishedStatus(process, 120000), 3) << process.readAllStandardError().toStdString();
+  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  EXPECT_TRUE(out.contains(u"-表.docx")) << out.toStdString();
+  EXPECT_TRUE(out.contains(u"Commenter C")) << out.toStdString();
+  EXPECT_TRUE(
+      QFile::exists(home.file(QStringLiteral(".config/Orvanti/Brisken(x64)/$uHdr_Name.Txt"))))
+      << "the first run takes the initial settings";
 }
