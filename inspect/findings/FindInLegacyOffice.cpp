@@ -1,8 +1,8 @@
 #include "FindInLegacyOffice.h"
 
 #include "AnsiCodePage.h"
+#include "FindingBuilder.h"
 #include "FormatError.h"
-#include "ReaderFinding.h"
 #include "legacy/ExcelNotes.h"
 #include "legacy/LegacyPropertyFindings.h"
 #include "legacy/WordTables.h"
@@ -80,12 +80,12 @@ void inspectStorage(QIODevice& device, QList<Finding>& findings) {
   try {
     findInWordTables(storage, findings);
   } catch (const FormatError& e) {
-    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("WordDocument")));
+    findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("WordDocument")));
   }
   try {
     findInWorkbook(storage, findings);
   } catch (const FormatError& e) {
-    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("Workbook")));
+    findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("Workbook")));
   }
 }
 
@@ -94,18 +94,18 @@ void inspectStorage(QIODevice& device, QList<Finding>& findings) {
 void findInLegacyOffice(const QString& path, QList<Finding>& findings) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    findings.append(couldNotRead(file.errorString(), QStringLiteral("file")));
+    findings.append(unreadableFinding(file.errorString(), QStringLiteral("file")));
     return;
   }
   if (file.size() > MaxDocumentBytes) {
-    findings.append(couldNotRead(QStringLiteral("larger than %1 MB").arg(MaxDocumentBytes >> 20),
-                                 QStringLiteral("file")));
+    findings.append(unreadableFinding(
+        QStringLiteral("larger than %1 MB").arg(MaxDocumentBytes >> 20), QStringLiteral("file")));
     return;
   }
   try {
     inspectStorage(file, findings);
   } catch (const std::exception& e) {
-    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("file")));
+    findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("file")));
   }
 }
 
@@ -116,6 +116,6 @@ void findInLegacyOfficeBytes(const QByteArray& data, QList<Finding>& findings) {
   try {
     inspectStorage(buffer, findings);
   } catch (const std::exception& e) {
-    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("file")));
+    findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("file")));
   }
 }

@@ -1,6 +1,6 @@
 #include "FindInPdf.h"
 
-#include "ReaderFinding.h"
+#include "FindingBuilder.h"
 #include "pdf/PdfData.h"
 #include "pdf/PdfParts.h"
 #include "pdf/PdfRevisions.h"
@@ -22,9 +22,9 @@ template <typename Step> void guarded(const QString& where, QList<Finding>& find
   try {
     step();
   } catch (const std::exception& e) {
-    findings.append(couldNotRead(QString::fromStdString(e.what()), where));
+    findings.append(unreadableFinding(QString::fromStdString(e.what()), where));
   } catch (...) {
-    findings.append(couldNotRead(QStringLiteral("unexpected error"), where));
+    findings.append(unreadableFinding(QStringLiteral("unexpected error"), where));
   }
 }
 
@@ -39,11 +39,11 @@ QString openFailure(const QPDFExc& e) {
 void findInPdf(const QString& path, QList<Finding>& findings) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    findings.append(couldNotRead(file.errorString(), WholeFile));
+    findings.append(unreadableFinding(file.errorString(), WholeFile));
     return;
   }
   if (file.size() > PdfLimits::FileBytes) {
-    findings.append(couldNotRead(
+    findings.append(unreadableFinding(
         QStringLiteral("larger than %1 MB").arg(PdfLimits::FileBytes >> 20), WholeFile));
     return;
   }
@@ -52,7 +52,7 @@ void findInPdf(const QString& path, QList<Finding>& findings) {
 
 void findInPdfBytes(const QByteArray& data, QList<Finding>& findings) {
   if (data.size() > PdfLimits::FileBytes) {
-    findings.append(couldNotRead(
+    findings.append(unreadableFinding(
         QStringLiteral("larger than %1 MB").arg(PdfLimits::FileBytes >> 20), WholeFile));
     return;
   }
@@ -61,10 +61,10 @@ void findInPdfBytes(const QByteArray& data, QList<Finding>& findings) {
     silence(pdf);
     pdf.processMemoryFile("file", data.constData(), size_t(data.size()), "");
   } catch (const QPDFExc& e) {
-    findings.append(couldNotRead(openFailure(e), WholeFile));
+    findings.append(unreadableFinding(openFailure(e), WholeFile));
     return;
   } catch (const std::exception& e) {
-    findings.append(couldNotRead(QString::fromStdString(e.what()), WholeFile));
+    findings.append(unreadableFinding(QString::fromStdString(e.what()), WholeFile));
     return;
   }
   guarded(QStringLiteral("/Info"), findings, [&] { findInPdfInfo(pdf, findings); });

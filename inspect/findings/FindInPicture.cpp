@@ -1,6 +1,6 @@
 #include "FindInPicture.h"
 
-#include "ReaderFinding.h"
+#include "FindingBuilder.h"
 #include "picture/PictureExif.h"
 #include "picture/PngText.h"
 
@@ -64,12 +64,12 @@ void readMetadata(const QByteArray& data, const QString& where, QList<Finding>& 
 void findInPicture(const QString& path, QList<Finding>& findings) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    findings.append(couldNotRead(file.errorString(), QStringLiteral("file")));
+    findings.append(unreadableFinding(file.errorString(), QStringLiteral("file")));
     return;
   }
   if (file.size() > MaxPictureBytes) {
-    findings.append(couldNotRead(QStringLiteral("larger than %1 MB").arg(MaxPictureBytes >> 20),
-                                 QStringLiteral("file")));
+    findings.append(unreadableFinding(
+        QStringLiteral("larger than %1 MB").arg(MaxPictureBytes >> 20), QStringLiteral("file")));
     return;
   }
   findInPictureBytes(file.readAll(), QString(), findings);
@@ -81,10 +81,10 @@ void findInPictureBytes(const QByteArray& data, const QString& where, QList<Find
     setUpLibrary();
     readMetadata(data, where, findings);
   } catch (const std::exception& e) {
-    findings.append(couldNotRead(QString::fromStdString(e.what()), place));
+    findings.append(unreadableFinding(QString::fromStdString(e.what()), place));
     return;
   } catch (...) {
-    findings.append(couldNotRead(QStringLiteral("unexpected error"), place));
+    findings.append(unreadableFinding(QStringLiteral("unexpected error"), place));
     return;
   }
   findInPngText(data, where, findings);

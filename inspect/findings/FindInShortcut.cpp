@@ -1,7 +1,7 @@
 #include "FindInShortcut.h"
 
 #include "AnsiCodePage.h"
-#include "ReaderFinding.h"
+#include "FindingBuilder.h"
 #include "lnk/ShellLinkDetails.h"
 
 #include <QDateTime>
@@ -98,11 +98,11 @@ void findInDetails(const ShellLinkDetails& link, QList<Finding>& findings) {
 void findInShortcut(const QString& path, QList<Finding>& findings) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    findings.append(couldNotRead(file.errorString(), QStringLiteral("file")));
+    findings.append(unreadableFinding(file.errorString(), QStringLiteral("file")));
     return;
   }
   if (file.size() > MaxShortcutBytes) {
-    findings.append(couldNotRead(QStringLiteral("larger than 1 MB"), QStringLiteral("file")));
+    findings.append(unreadableFinding(QStringLiteral("larger than 1 MB"), QStringLiteral("file")));
     return;
   }
   findInShortcutBytes(file.readAll(), findings);
@@ -114,6 +114,6 @@ void findInShortcutBytes(const QByteArray& data, QList<Finding>& findings) {
     // English interface's guess is the one that needs no settings.
     findInDetails(ShellLinkDetails::parse(data, ansiCodePage(1)), findings);
   } catch (const std::exception& e) {
-    findings.append(couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("file")));
+    findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("file")));
   }
 }

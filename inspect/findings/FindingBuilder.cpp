@@ -13,9 +13,15 @@ Finding unreadableFinding(const QString& reason, const QString& where) {
                       QStringLiteral("What it holds could not be checked")});
 }
 
-QString excerpt(const QString& text) {
+void addFinding(QList<Finding>& findings, FindingCategory category, const FindingText& what,
+                const QString& value, const QString& where, const FindingText& risk, int count) {
+  if (!value.isEmpty())
+    findings.append(makeFinding(category, what, value, where, risk, count));
+}
+
+QString excerpt(const QString& text, qsizetype maxChars) {
   const QString simplified = text.simplified();
-  if (simplified.size() <= kExcerptLength)
+  if (simplified.size() <= maxChars)
     return simplified;
-  return simplified.left(kExcerptLength) + QChar(0x2026);
+  return simplified.left(maxChars) + QChar(0x2026);
 }

@@ -15,8 +15,12 @@ inline FindingText bilingual(QStringView ja, QStringView en) {
   return {ja.toString(), en.toString()};
 }
 
+// Appends a finding unless its value is empty.
+void addFinding(QList<Finding>& findings, FindingCategory category, const FindingText& what,
+                const QString& value, const QString& where, const FindingText& risk, int count = 1);
+
 // Text kept of one hidden passage or one page of notes.
 constexpr int kExcerptLength = 200;
-// Text with its white space simplified, cut to kExcerptLength characters
-// with a mark where it was cut.
-QString excerpt(const QString& text);
+// Text with its white space simplified, cut to maxChars characters with a
+// mark where it was cut.
+QString excerpt(const QString& text, qsizetype maxChars = kExcerptLength);

@@ -1,7 +1,7 @@
 #include "LegacyPropertyFindings.h"
 
 #include "FormatError.h"
-#include "findings/ReaderFinding.h"
+#include "findings/FindingBuilder.h"
 #include "ole/CompoundFile.h"
 #include "ole/PropertySet.h"
 #include "ole/PropertySetName.h"
@@ -157,7 +157,7 @@ void findInLegacyPropertySets(const CompoundFile& storage, int ansiCodePage,
       findInSummary(*set, findings);
   } catch (const FormatError& e) {
     findings.append(
-        couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("SummaryInformation")));
+        unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("SummaryInformation")));
   }
   try {
     if (const auto set = openSet(storage, documentSummary, DocSummaryInformation, ansiCodePage))
@@ -165,7 +165,7 @@ void findInLegacyPropertySets(const CompoundFile& storage, int ansiCodePage,
     if (const auto set = openSet(storage, documentSummary, UserDefinedProperties, ansiCodePage))
       findInUserDefined(*set, findings);
   } catch (const FormatError& e) {
-    findings.append(
-        couldNotRead(QString::fromUtf8(e.what()), QStringLiteral("DocumentSummaryInformation")));
+    findings.append(unreadableFinding(QString::fromUtf8(e.what()),
+                                      QStringLiteral("DocumentSummaryInformation")));
   }
 }

@@ -1,7 +1,7 @@
 #include "PdfParts.h"
 
 #include "PdfData.h"
-#include "findings/ReaderFinding.h"
+#include "findings/FindingBuilder.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>

@@ -2,7 +2,7 @@
 
 #include "PdfData.h"
 #include "PdfPageText.h"
-#include "findings/ReaderFinding.h"
+#include "findings/FindingBuilder.h"
 
 #include <qpdf/QPDF.hh>
 
@@ -109,7 +109,7 @@ void findInOlderRevisions(const QByteArray& data, QPDF& current, QList<Finding>&
       compareInfo(infoValues(older), currentInfo, where, findings);
       compareText(pageTextRuns(older), currentText, where, findings);
     } catch (const std::exception& e) {
-      findings.append(couldNotRead(QString::fromStdString(e.what()), where));
+      findings.append(unreadableFinding(QString::fromStdString(e.what()), where));
     }
   }
 }

@@ -1,7 +1,7 @@
 #include "PdfXmp.h"
 
 #include "PdfData.h"
-#include "findings/ReaderFinding.h"
+#include "findings/FindingBuilder.h"
 
 #include <qpdf/QPDF.hh>
 
@@ -128,7 +128,8 @@ void findInPdfXmp(QPDF& pdf, QList<Finding>& findings) {
   try {
     facts = readXmp(cappedStreamData(metadata));
   } catch (const std::exception& e) {
-    findings.append(couldNotRead(QString::fromStdString(e.what()), QStringLiteral("/Metadata")));
+    findings.append(
+        unreadableFinding(QString::fromStdString(e.what()), QStringLiteral("/Metadata")));
     return;
   }
   const QMap<QString, QString> info = infoValues(pdf);

@@ -1,6 +1,6 @@
 #include "PictureExif.h"
 
-#include "findings/ReaderFinding.h"
+#include "findings/FindingBuilder.h"
 
 #include <exiv2/exiv2.hpp>
 
