@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CleanOptions.h"
+#include "findings/Finding.h"
+
+#include <QList>
+#include <QString>
+
+// One file to copy clean.
+struct CleanRequest {
+  QString path;
+  CleanOptions options;
+  QString suffix = QStringLiteral("_clean"); // the ini's choice: <name><suffix>.<ext>
+};
+
+// What became of it, for the property window and the command line.
+struct CleanOutcome {
+  QString original;
+  QString copy;           // the published copy; empty when none was kept
+  QList<Finding> removed; // found in the original and gone from the copy
+  QList<Finding> kept;    // still in the copy: not asked to go, or kept on purpose
+  FindingText error;      // why no copy was made, or why it was discarded
+
+  bool proven() const { return !copy.isEmpty() && error.en.isEmpty(); }
+};
+
+// Writes the copy beside the original through the never-replacing publish,
+// inspects it again and discards it when something that had to go remains.
+// The original is never opened for writing.
+CleanOutcome makeCleanCopy(const CleanRequest& request);
