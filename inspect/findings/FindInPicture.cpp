@@ -1,6 +1,7 @@
 #include "FindInPicture.h"
 
 #include "FindingBuilder.h"
+#include "picture/HeifItems.h"
 #include "picture/PictureExif.h"
 #include "picture/PngText.h"
 
@@ -39,12 +40,32 @@ void findInPngText(const QByteArray& data, const QString& where, QList<Finding>&
   }
 }
 
+void findInHeifItems(const QByteArray& data, const QString& where, QList<Finding>& findings) {
+  const HeifMetadata items = heifMetadata(data);
+  for (const QByteArray& tiff : items.exif) {
+    Exiv2::ExifData exif;
+    Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte*>(tiff.constData()),
+                              uint32_t(tiff.size()));
+    findInExif(exif, where, findings);
+  }
+  for (const QByteArray& packet : items.xmp) {
+    Exiv2::XmpData xmp;
+    Exiv2::XmpParser::decode(xmp, packet.toStdString());
+    findInXmp(xmp, where, findings);
+  }
+}
+
 void readMetadata(const QByteArray& data, const QString& where, QList<Finding>& findings) {
   auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(data.constData()),
                                          long(data.size()));
   if (!image.get())
     throw std::runtime_error("not a picture the library reads");
   image->readMetadata();
+  if (image->imageType() == Exiv2::ImageType::bmff && image->exifData().empty() &&
+      image->xmpData().empty()) {
+    findInHeifItems(data, where, findings);
+    return;
+  }
   findInExif(image->exifData(), where, findings);
   findInXmp(image->xmpData(), where, findings);
   findInIptc(image->iptcData(), where, findings);

@@ -40,3 +40,10 @@ convert -size 16x16 xc:steelblue -strip -compress none "$out/artist.tif"
 "${exif[@]}" -Artist="Jiro Suzuki" -Make="Scanmaster" "$out/artist.tif"
 
 printf 'JFIF? no, just text that claims to be a picture\n' > "$out/not-a-picture.jpg"
+
+# Phone formats: the metadata sits in the HEIF item table and WebP's chunks.
+convert -size 16x16 xc:steelblue -strip "$out/phone.heic"
+convert -size 16x16 xc:steelblue -strip "$out/phone.webp"
+"${exif[@]}" -GPSLatitude=34.702485 -GPSLatitudeRef=N -GPSLongitude=135.495951 \
+  -GPSLongitudeRef=E -Model="Orvo Phone 7" -XMP-dc:Creator="Hanako Sato" \
+  "$out/phone.heic" "$out/phone.webp"
