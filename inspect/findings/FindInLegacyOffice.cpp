@@ -5,6 +5,7 @@
 #include "FormatError.h"
 #include "legacy/ExcelNotes.h"
 #include "legacy/LegacyPropertyFindings.h"
+#include "legacy/PowerPointRecords.h"
 #include "legacy/WordTables.h"
 #include "ole/CompoundFile.h"
 
@@ -73,6 +74,33 @@ void findInWorkbook(const CompoundFile& storage, QList<Finding>& findings) {
            findings);
 }
 
+void findInPresentation(const CompoundFile& storage, QList<Finding>& findings) {
+  const PowerPointRecords records = readPowerPointRecords(storage);
+  const QString where = QStringLiteral("PowerPoint Document");
+  if (records.hiddenSlides > 0)
+    findings.append(Finding{FindingCategory::Hidden,
+                            {QStringLiteral("非表示のスライド"), QStringLiteral("Hidden slides")},
+                            QString::number(records.hiddenSlides),
+                            where,
+                            {QStringLiteral("表示されないスライドが含まれています"),
+                             QStringLiteral("Slides that are not shown travel with the file")},
+                            records.hiddenSlides});
+  for (const QString& notes : records.notes)
+    addFinding(findings, FindingCategory::Notes, bilingual(u"発表者のノート", u"Speaker notes"),
+               excerpt(notes), where,
+               bilingual(u"発表者だけに向けたメモが、受け取った人に読めます",
+                         u"Notes meant for the speaker are readable to whoever receives it"));
+  if (records.macros)
+    findings.append(
+        Finding{FindingCategory::Macro,
+                {QStringLiteral("マクロ"), QStringLiteral("Macros")},
+                QStringLiteral("VBA"),
+                where,
+                {QStringLiteral("開いたときに実行されるプログラムが含まれることがあります"),
+                 QStringLiteral("May hold code that runs when the document is opened")},
+                1});
+}
+
 void inspectStorage(QIODevice& device, QList<Finding>& findings) {
   const CompoundFile storage(device);
   findInLegacyPropertySets(storage, ansiCodePage(1), findings);
@@ -86,6 +114,12 @@ void inspectStorage(QIODevice& device, QList<Finding>& findings) {
     findInWorkbook(storage, findings);
   } catch (const FormatError& e) {
     findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("Workbook")));
+  }
+  try {
+    findInPresentation(storage, findings);
+  } catch (const FormatError& e) {
+    findings.append(
+        unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("PowerPoint Document")));
   }
 }
 

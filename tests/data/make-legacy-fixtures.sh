@@ -2,7 +2,8 @@
 # Writes legacy/review.doc: a Word 97 document made by LibreOffice from a
 # flat ODF text with a comment, a tracked change, user-defined properties,
 # an editing time and a last-printed date; and legacy/notes.xls, an Excel 97
-# workbook with cell comments by two people; so the legacy Office
+# workbook with cell comments by two people; legacy/deck.ppt, a PowerPoint 97
+# presentation with speaker notes and a hidden slide; so the legacy Office
 # inspection is checked against files it did not write itself.
 # Needs libreoffice-writer-nogui; neither the build nor the tests do.
 set -euo pipefail
@@ -52,6 +53,26 @@ cat > "$work/notes.fods" <<'FODS'
 </office:document>
 FODS
 
+cat > "$work/deck.fodp" <<'FODP'
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:meta="urn:oasis:names:tc:opendocument:xmlns:meta:1.0" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.presentation">
+ <office:meta><dc:creator>Jiro Suzuki</dc:creator></office:meta>
+ <office:automatic-styles>
+  <style:style style:name="hid" style:family="drawing-page"><style:drawing-page-properties presentation:visibility="hidden"/></style:style>
+ </office:automatic-styles>
+ <office:body><office:presentation>
+  <draw:page draw:name="Plan">
+   <draw:frame svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="3cm"><draw:text-box><text:p>Plan for the year</text:p></draw:text-box></draw:frame>
+   <presentation:notes><draw:frame presentation:class="notes" svg:x="2cm" svg:y="12cm" svg:width="17cm" svg:height="10cm"><draw:text-box><text:p>Say the price is negotiable</text:p></draw:text-box></draw:frame></presentation:notes>
+  </draw:page>
+  <draw:page draw:name="Salaries" draw:style-name="hid">
+   <draw:frame svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="3cm"><draw:text-box><text:p>Salaries by person</text:p></draw:text-box></draw:frame>
+   <presentation:notes><draw:frame presentation:class="notes" svg:x="2cm" svg:y="12cm" svg:width="17cm" svg:height="10cm"><draw:text-box><text:p>Do not show this slide</text:p></draw:text-box></draw:frame></presentation:notes>
+  </draw:page>
+ </office:presentation></office:body>
+</office:document>
+FODP
+
 # A private profile, never the user's own office session.
 convert() { # <format> <file>
   soffice --headless --norestore --nolockcheck \
@@ -60,5 +81,6 @@ convert() { # <format> <file>
 }
 convert doc "$work/review.fodt"
 convert xls "$work/notes.fods"
+convert ppt "$work/deck.fodp"
 mkdir -p "$here/legacy"
-cp "$work/review.doc" "$work/notes.xls" "$here/legacy/"
+cp "$work/review.doc" "$work/notes.xls" "$work/deck.ppt" "$here/legacy/"

@@ -41,10 +41,23 @@ QByteArray savedByDocument() {
       .build();
 }
 
+QByteArray record(uint16_t versionAndInstance, uint16_t type, const QByteArray& body) {
+  return le16(versionAndInstance) + le16(type) + le32(uint32_t(body.size())) + body;
+}
+
+// A presentation whose document container says that it holds a VBA project.
+QByteArray macroPresentation() {
+  const QByteArray vbaInfoAtom = record(0x0002, 0x0400, le32(1) + le32(1) + le32(2));
+  const QByteArray document = record(0x000F, 0x03E8, record(0x000F, 0x03FF, vbaInfoAtom));
+  return CompoundFileWriter().addStream(QStringLiteral("PowerPoint Document"), document).build();
+}
+
 QList<Finding> inspect(const char* fixture) {
   QList<Finding> findings;
   if (qstrcmp(fixture, "saved-by.doc") == 0)
     findInLegacyOfficeBytes(savedByDocument(), findings);
+  else if (qstrcmp(fixture, "macros.ppt") == 0)
+    findInLegacyOfficeBytes(macroPresentation(), findings);
   else if (qstrcmp(fixture, "sample.xls") == 0)
     findInLegacyOffice(fixturePath("office", fixture), findings);
   else
@@ -77,6 +90,13 @@ TEST(FindInLegacyOffice, EachKindIsFoundInItsFixture) {
        "SttbSavedBy"},
       {"saved-by.doc", C::Path, "Jiro Suzuki: \\\\fileserver\\hr\\plan.doc", "SttbSavedBy"},
       {"saved-by.doc", C::Macro, "Macros", "Macros"},
+      {"deck.ppt", C::Hidden, "1", "PowerPoint Document", 1},
+      {"deck.ppt", C::Notes, "Say the price is negotiable", "PowerPoint Document"},
+      {"deck.ppt", C::Notes, "Do not show this slide", "PowerPoint Document"},
+      // The notes master's fields ("*") say nothing.
+      {"deck.ppt", C::Notes, "*", "", 0, true},
+      {"deck.ppt", C::Macro, "", "", 0, true},
+      {"macros.ppt", C::Macro, "VBA", "PowerPoint Document"},
       {"missing.doc", C::Unreadable, "could not be read: ", "file"},
   };
   for (const FindingRow& row : rows)

@@ -103,24 +103,6 @@ void findInDocumentSummary(const PropertySet& set, QList<Finding>& findings) {
   addFinding(findings, FindingCategory::Property,
              {QStringLiteral("会社名"), QStringLiteral("Company")}, anyText(set, 15),
              where + QStringLiteral("15"), PropertyRisk);
-  const uint32_t notes = set.number(8);
-  if (notes > 0)
-    findings.append(Finding{FindingCategory::Notes,
-                            {QStringLiteral("ノート"), QStringLiteral("Notes")},
-                            QString::number(notes),
-                            where + QStringLiteral("8"),
-                            {QStringLiteral("発表者用のノートが含まれています"),
-                             QStringLiteral("Speaker notes travel with the file")},
-                            int(notes)});
-  const uint32_t hidden = set.number(9);
-  if (hidden > 0)
-    findings.append(Finding{FindingCategory::Hidden,
-                            {QStringLiteral("非表示のスライド"), QStringLiteral("Hidden slides")},
-                            QString::number(hidden),
-                            where + QStringLiteral("9"),
-                            {QStringLiteral("表示されないスライドが含まれています"),
-                             QStringLiteral("Slides that are not shown travel with the file")},
-                            int(hidden)});
 }
 
 void findInUserDefined(const PropertySet& set, QList<Finding>& findings) {

@@ -17,7 +17,9 @@ constexpr uint64_t MaxItemBytes = 16 * 1024 * 1024;
 class Cursor {
 public:
   Cursor(const QByteArray& data, uint64_t begin, uint64_t end)
-      : data_(data), at_(begin), end_(end) {}
+      : data_(data)
+      , at_(begin)
+      , end_(end) {}
 
   bool atEnd() const { return at_ >= end_; }
   uint64_t position() const { return at_; }
@@ -90,7 +92,7 @@ struct Location {
 };
 
 struct ItemTable {
-  QMap<uint32_t, QByteArray> kinds;  // "Exif", or "xmp" for an XMP mime item
+  QMap<uint32_t, QByteArray> kinds; // "Exif", or "xmp" for an XMP mime item
   QHash<uint32_t, Location> locations;
   uint64_t idat = 0;
   uint64_t idatEnd = 0;
