@@ -22,6 +22,7 @@ enum VarType : uint16_t {
   VtLpstr = 30,
   VtLpwstr = 31,
   VtFiletime = 64,
+  VtBlob = 65,
 };
 
 constexpr uint32_t DictionaryProperty = 0;
@@ -102,6 +103,17 @@ QString PropertySet::text(uint32_t id) const {
   default:
     throw FormatError("property is not text");
   }
+}
+
+QByteArray PropertySet::blob(uint32_t id) const {
+  const auto value = typed(id);
+  if (!value)
+    return QByteArray();
+  const auto [type, offset] = *value;
+  if (type != VtBlob)
+    throw FormatError("property is not a blob");
+  const BinaryReader body(section_);
+  return body.bytes(offset + 4, body.u32(offset)).toByteArray();
 }
 
 uint32_t PropertySet::number(uint32_t id) const {

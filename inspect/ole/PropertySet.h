@@ -24,6 +24,8 @@ public:
   // Text of a string property; empty when absent. 8-bit strings are decoded
   // with the set's own code page, else the ANSI code page given.
   QString text(uint32_t id) const;
+  // The bytes of a blob property; empty when absent.
+  QByteArray blob(uint32_t id) const;
   // An integer of any stored width as unsigned 32 bits; 0 when absent.
   uint32_t number(uint32_t id) const;
   // A file time (100 ns units since 1601-01-01 UTC); 0 when absent.

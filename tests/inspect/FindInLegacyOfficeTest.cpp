@@ -2,6 +2,7 @@
 #include "CompoundFileWriter.h"
 #include "FindingRows.h"
 #include "LittleEndianBytes.h"
+#include "PropertySetWriter.h"
 
 // A Word 97 document and Excel workbooks written by LibreOffice
 // (tests/data/make-legacy-fixtures.sh, make-office-fixtures.sh), and a Word
@@ -52,10 +53,26 @@ QByteArray macroPresentation() {
   return CompoundFileWriter().addStream(QStringLiteral("PowerPoint Document"), document).build();
 }
 
+// Word keeps the hyperlink base as a user-defined blob of UTF-16 text.
+QByteArray linkBaseDocument() {
+  const QByteArray base = utf16z(QStringLiteral("\\\\fileserver\\finance\\"));
+  const QByteArray docSummary = PropertySetWriter()
+                                    .section(Fmtid::DocSummary)
+                                    .section(Fmtid::UserDefined)
+                                    .dictionary({{2, "_PID_LINKBASE"}})
+                                    .raw(2, 65, le32(uint32_t(base.size())) + base)
+                                    .stream();
+  return CompoundFileWriter()
+      .addStream(QStringLiteral("\005DocumentSummaryInformation"), docSummary)
+      .build();
+}
+
 QList<Finding> inspect(const char* fixture) {
   QList<Finding> findings;
   if (qstrcmp(fixture, "saved-by.doc") == 0)
     findInLegacyOfficeBytes(savedByDocument(), findings);
+  else if (qstrcmp(fixture, "link-base.doc") == 0)
+    findInLegacyOfficeBytes(linkBaseDocument(), findings);
   else if (qstrcmp(fixture, "macros.ppt") == 0)
     findInLegacyOfficeBytes(macroPresentation(), findings);
   else if (qstrcmp(fixture, "sample.xls") == 0)
@@ -97,6 +114,8 @@ TEST(FindInLegacyOffice, EachKindIsFoundInItsFixture) {
       {"deck.ppt", C::Notes, "*", "", 0, true},
       {"deck.ppt", C::Macro, "", "", 0, true},
       {"macros.ppt", C::Macro, "VBA", "PowerPoint Document"},
+      {"link-base.doc", C::Path, "\\\\fileserver\\finance\\",
+       "DocumentSummaryInformation user-defined _PID_LINKBASE"},
       {"missing.doc", C::Unreadable, "could not be read: ", "file"},
   };
   for (const FindingRow& row : rows)

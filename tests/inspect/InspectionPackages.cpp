@@ -59,7 +59,8 @@ QByteArray document(const QByteArray& embedded, bool damagedComments) {
   ZipWriter zip;
   zip.add(QStringLiteral("_rels/.rels"), rels({{"officeDocument", "word/document.xml"},
                                                {"metadata/thumbnail", "docProps/thumbnail.jpeg"},
-                                               {"custom-properties", "docProps/custom.xml"}}));
+                                               {"custom-properties", "docProps/custom.xml"},
+                                               {"extended-properties", "docProps/app.xml"}}));
   zip.add(QStringLiteral("word/document.xml"),
           part("<w:document " + W +
                "><w:body><w:p><w:r><w:rPr><w:vanish/></w:rPr><w:t>Salary 9000</w:t></w:r>"
@@ -106,6 +107,10 @@ QByteArray document(const QByteArray& embedded, bool damagedComments) {
                "pid=\"2\" name=\"MSIP_Label_5a1b_Enabled\"><vt:lpwstr>true</vt:lpwstr></property>"
                "<property fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\" pid=\"3\" "
                "name=\"Client\"><vt:lpwstr>ACME</vt:lpwstr></property></Properties>"));
+  zip.add(QStringLiteral("docProps/app.xml"),
+          part("<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+               "extended-properties\"><HyperlinkBase>\\\\fileserver\\finance\\</HyperlinkBase>"
+               "</Properties>"));
   // Written by a tool, referred to by nothing: the comments of no relationship.
   zip.add(QStringLiteral("word/leftover.xml"),
           part("<w:comments " + W + "><w:comment w:author=\"Mallory\"/></w:comments>"));

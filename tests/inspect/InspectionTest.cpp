@@ -143,6 +143,8 @@ TEST(Inspection, FindsWhatOnlyHandMadePackagesCarry) {
       {"document.docx", C::Identifier, "Document id", "1A2B3C4D", 1, "word/settings.xml"},
       {"document.docx", C::Path, "Attached template", "\\\\server\\share\\Templates\\Secret.dotm",
        1, "word/settings.xml"},
+      {"document.docx", C::Path, "Hyperlink base", "\\\\fileserver\\finance\\", 1,
+       "docProps/app.xml"},
       {"document.docx", C::ExternalLink, "Reference outside the file",
        "file:///C:/Users/taro/linked.xlsx", 1, "word/document.xml"},
       {"document.docx", C::Macro, "VBA macros", "word/vbaProject.bin", 1, ""},

@@ -23,6 +23,15 @@ PropertySetWriter& PropertySetWriter::raw(uint32_t id, uint16_t type, const QByt
   return *this;
 }
 
+PropertySetWriter&
+PropertySetWriter::dictionary(const std::vector<std::pair<uint32_t, QByteArray>>& names) {
+  QByteArray value = le32(static_cast<uint32_t>(names.size()));
+  for (const auto& [id, name] : names)
+    value += le32(id) + le32(static_cast<uint32_t>(name.size() + 1)) + name + '\0';
+  sections_.back().properties.push_back({0, padded4(value)});
+  return *this;
+}
+
 PropertySetWriter& PropertySetWriter::text8(uint32_t id, const QByteArray& bytes) {
   const QByteArray terminated = bytes + '\0';
   return raw(id, Lpstr, le32(static_cast<uint32_t>(terminated.size())) + terminated);

@@ -45,6 +45,9 @@ public:
   PropertySetWriter& integer(uint32_t id, VarType type, int64_t value);
   PropertySetWriter& fileTime(uint32_t id, uint64_t value);
   PropertySetWriter& raw(uint32_t id, uint16_t type, const QByteArray& value);
+  // The names of the section's properties (property 0, which has no type),
+  // in the section's 8-bit code page.
+  PropertySetWriter& dictionary(const std::vector<std::pair<uint32_t, QByteArray>>& names);
 
   QByteArray stream() const;
 

@@ -1,5 +1,6 @@
 #include "LegacyPropertyFindings.h"
 
+#include "CodePageText.h"
 #include "FormatError.h"
 #include "findings/FindingBuilder.h"
 #include "ole/CompoundFile.h"
@@ -65,6 +66,17 @@ QString anyText(const PropertySet& set, uint32_t id) {
   }
 }
 
+// Word keeps the hyperlink base as a blob holding a zero-terminated UTF-16 string.
+QString linkBaseText(const PropertySet& set, uint32_t id) {
+  try {
+    const QByteArray bytes = set.blob(id);
+    QString text = decodeUtf16Le(QByteArrayView(bytes).first(bytes.size() & ~qsizetype(1)));
+    return text.left(text.indexOf(u'\0'));
+  } catch (const FormatError&) {
+    return anyText(set, id);
+  }
+}
+
 void findInSummary(const PropertySet& set, QList<Finding>& findings) {
   const QString where = QStringLiteral("SummaryInformation ");
   const std::tuple<uint32_t, FindingCategory, FindingText> texts[] = {
@@ -112,10 +124,10 @@ void findInUserDefined(const PropertySet& set, QList<Finding>& findings) {
       continue; // the dictionary and the code page
     const auto name = names.find(id);
     const QString label = name == names.end() ? QString::number(id) : name->second;
-    const QString value = anyText(set, id);
+    const bool linkBase = label == QStringLiteral("_PID_LINKBASE");
+    const QString value = linkBase ? linkBaseText(set, id) : anyText(set, id);
     if (value.isEmpty())
       continue;
-    const bool linkBase = label == QStringLiteral("_PID_LINKBASE");
     addFinding(findings, linkBase ? FindingCategory::Path : FindingCategory::CustomData,
                linkBase ? FindingText{QStringLiteral("ハイパーリンクの基点"),
                                       QStringLiteral("Hyperlink base")}

@@ -68,8 +68,7 @@ private:
     else if (record.type == TextCharsAtom && inNotes)
       notesText += decodeUtf16Le(record.body.bytes(0, uint64_t(record.body.size()))) + u'\n';
     else if (record.type == TextBytesAtom && inNotes)
-      notesText +=
-          QString::fromLatin1(record.body.bytes(0, uint64_t(record.body.size()))) + u'\n';
+      notesText += QString::fromLatin1(record.body.bytes(0, uint64_t(record.body.size()))) + u'\n';
     else if (record.type == VbaInfoAtom && record.body.fits(4, 4) && record.body.u32(4) == 1)
       result.macros = true;
   }
