@@ -5,6 +5,7 @@
 #include "FormatError.h"
 #include "legacy/ExcelNotes.h"
 #include "legacy/LegacyPropertyFindings.h"
+#include "legacy/PackagedFile.h"
 #include "legacy/PowerPointRecords.h"
 #include "legacy/WordTables.h"
 #include "ole/CompoundFile.h"
@@ -74,6 +75,26 @@ void findInWorkbook(const CompoundFile& storage, QList<Finding>& findings) {
            findings);
 }
 
+void findPackagedFile(const CompoundFile& storage, QList<Finding>& findings) {
+  const auto file = readPackagedFile(storage, ansiCodePage(1));
+  if (!file)
+    return;
+  const QString where = QStringLiteral("Ole10Native");
+  addFinding(findings, FindingCategory::Embedded,
+             bilingual(u"埋め込まれたファイル", u"Embedded file"), file->label, where,
+             bilingual(u"埋め込んだファイルが、その中身と情報ごと渡ります",
+                       u"The embedded file travels whole, with everything it carries"));
+  const FindingText pathRisk =
+      bilingual(u"埋め込んだ人のコンピューターのフォルダー名やユーザー名が分かります",
+                u"Names folders and the user name on the computer it was embedded on");
+  addFinding(findings, FindingCategory::Path,
+             bilingual(u"埋め込む前の場所", u"Where the embedded file came from"), file->sourcePath,
+             where, pathRisk);
+  addFinding(findings, FindingCategory::Path,
+             bilingual(u"埋め込み時の一時コピー", u"Temporary copy made when embedding"),
+             file->temporaryPath, where, pathRisk);
+}
+
 void findInPresentation(const CompoundFile& storage, QList<Finding>& findings) {
   const PowerPointRecords records = readPowerPointRecords(storage);
   const QString where = QStringLiteral("PowerPoint Document");
@@ -114,6 +135,11 @@ void inspectStorage(QIODevice& device, QList<Finding>& findings) {
     findInWorkbook(storage, findings);
   } catch (const FormatError& e) {
     findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("Workbook")));
+  }
+  try {
+    findPackagedFile(storage, findings);
+  } catch (const FormatError& e) {
+    findings.append(unreadableFinding(QString::fromUtf8(e.what()), QStringLiteral("Ole10Native")));
   }
   try {
     findInPresentation(storage, findings);

@@ -1,5 +1,6 @@
 #include "FindInOoxml.h"
 
+#include "FindInLegacyOffice.h"
 #include "FindInPicture.h"
 #include "FindingBuilder.h"
 #include "FormatError.h"
@@ -93,12 +94,26 @@ bool findByPresence(OoxmlScan& scan, const QString& type, const QString& part) {
   return true;
 }
 
+constexpr char CompoundFileSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+// An OLE object: a legacy document, or a file wrapped by the packager.
+void findInEmbeddedCompoundFile(OoxmlScan& scan, const QString& part, const QByteArray& bytes) {
+  QList<Finding> inner;
+  findInLegacyOfficeBytes(bytes, inner);
+  for (Finding& finding : inner) {
+    finding.where = scan.prefix + part + u'!' + finding.where;
+    scan.findings.append(finding);
+  }
+}
+
 void findEmbedded(OoxmlScan& scan, const QString& part) {
   scan.add(FindingCategory::Embedded, bilingual(u"埋め込まれたファイル", u"Embedded file"),
            part.mid(part.lastIndexOf(u'/') + 1), part,
            bilingual(u"埋め込んだファイルが、その中身と情報ごと渡ります",
                      u"The embedded file travels whole, with everything it carries"));
   const QByteArray bytes = scan.read(part);
+  if (bytes.startsWith(CompoundFileSignature))
+    return findInEmbeddedCompoundFile(scan, part, bytes);
   if (!bytes.startsWith("PK") || scan.depth + 1 >= MaxDepth)
     return;
   const ZipArchive inner(bytes);

@@ -1,5 +1,8 @@
 #include "InspectionPackages.h"
 
+#include "CompoundFileWriter.h"
+#include "LittleEndianBytes.h"
+
 #include "ZipWriter.h"
 
 #include <QString>
@@ -53,6 +56,16 @@ QByteArray printerSettings(const QString& printer) {
   return devmode;
 }
 
+// A file wrapped by the packager, as Office embeds a file it cannot show.
+QByteArray packagedFile() {
+  const QByteArray temporary = "C:\\Users\\taro\\AppData\\Local\\Temp\\salaries.pdf";
+  QByteArray native = le16(2) + "salaries.pdf" + '\0' + "C:\\Users\\taro\\Desktop\\salaries.pdf" +
+                      '\0' + le16(0) + le16(3) + le32(uint32_t(temporary.size() + 1)) + temporary +
+                      '\0' + le32(4) + "%PDF";
+  native.prepend(le32(uint32_t(native.size())));
+  return CompoundFileWriter().addStream(QStringLiteral("\001Ole10Native"), native).build();
+}
+
 } // namespace
 
 QByteArray document(const QByteArray& embedded, bool damagedComments) {
@@ -77,6 +90,7 @@ QByteArray document(const QByteArray& embedded, bool damagedComments) {
                 {"vbaProject", "vbaProject.bin"},
                 {"package", "embeddings/Book.xlsx"},
                 {"customXml", "../customXml/item1.xml"},
+                {"oleObject", "embeddings/oleObject1.bin"},
                 {"hyperlink", "https://example.com/visible", true},
                 {"oleObject", "file:///C:/Users/taro/linked.xlsx", true}}));
   zip.add(QStringLiteral("word/comments.xml"),
@@ -97,6 +111,7 @@ QByteArray document(const QByteArray& embedded, bool damagedComments) {
   zip.add(QStringLiteral("word/_rels/settings.xml.rels"),
           rels({{"attachedTemplate", "file:///\\\\server\\share\\Templates\\Secret.dotm", true}}));
   zip.add(QStringLiteral("word/vbaProject.bin"), QByteArray(64, 'v'));
+  zip.add(QStringLiteral("word/embeddings/oleObject1.bin"), packagedFile());
   zip.add(QStringLiteral("word/embeddings/Book.xlsx"), embedded);
   zip.add(QStringLiteral("customXml/item1.xml"), part("<records xmlns=\"urn:corp:records\"/>"));
   zip.add(QStringLiteral("docProps/thumbnail.jpeg"), QByteArray("\xFF\xD8\xFF\xD9", 4));
