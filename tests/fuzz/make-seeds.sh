@@ -21,3 +21,5 @@ cp "$root"/tests/data/legacy/{review.doc,notes.xls} "$root"/tests/data/office/{s
 mkdir -p "$root/tests/fuzz/corpus/picture_clean"
 cp "$root"/tests/data/clean/*.{jpg,png} "$root"/tests/data/picture/*.{jpg,png} \
   "$root/tests/fuzz/corpus/picture_clean/"
+mkdir -p "$root/tests/fuzz/corpus/pdf_clean"
+cp "$root"/tests/data/clean/*.pdf "$root"/tests/data/pdf/*.pdf "$root/tests/fuzz/corpus/pdf_clean/"
