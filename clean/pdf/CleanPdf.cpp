@@ -1,5 +1,6 @@
 #include "CleanPdf.h"
 
+#include "PdfArchiveId.h"
 #include "PdfPictures.h"
 #include "PdfScrub.h"
 #include "PdfSignatures.h"
@@ -42,8 +43,10 @@ CleanPdf cleanPdfBytes(const QByteArray& original, const CleanOptions& options) 
     if (pdf.isEncrypted())
       return {{}, failed(QStringLiteral("encrypted"))};
     const QStringList signatures = signaturePlaces(pdf);
+    const ArchiveId archive = archiveIdOf(pdf);
     scrubPdf(pdf, options);
     filterPdfPictures(pdf);
+    setArchiveId(pdf, archive);
     return {rewritten(pdf), {{}, signatures}};
   } catch (const QPDFExc& e) {
     return {{},

@@ -268,3 +268,36 @@ TEST(CleanPdf, RefusesWhatItCannotRewrite) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray catalogXmp(const QString& path) {
+  QPDF pdf;
+  pdf.setSuppressWarnings(true);
+  pdf.processFile(path.toLocal8Bit().constData());
+  QPDFObjectHandle metadata = pdf.getRoot().getKey("/Metadata");
+  if (!metadata.isStream())
+    return QByteArray();
+  const auto data = metadata.getStreamData();
+  return QByteArray(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
+}
+
+// LibreOffice wrote office.pdf as PDF/A-2b: the copy still says so, and its
+// XMP says nothing more.
+TEST(CleanPdf, AnArchivalPdfKeepsItsClaimAlone) {
+  TempDir dir;
+  const QString original = cleanFixture(QStringLiteral("office.pdf"));
+  ASSERT_TRUE(catalogXmp(original).contains("Hanako Sato"));
+  const Cleaned cleaned = cleanInto(dir, original);
+  ASSERT_TRUE(cleaned.outcome.ok());
+  const QByteArray xmp = catalogXmp(cleaned.copy);
+  EXPECT_TRUE(xmp.contains("<pdfaid:part>2</pdfaid:part>")) << xmp.toStdString();
+  EXPECT_TRUE(xmp.contains("<pdfaid:conformance>B</pdfaid:conformance>"));
+  EXPECT_TRUE(xmp.startsWith("<?xpacket begin=\"\xEF\xBB\xBF\""));
+  for (const char* gone : {"Hanako", "Writer", "dc:", "xmp:", "pdf:Producer"})
+    EXPECT_FALSE(xmp.contains(gone)) << gone;
+  EXPECT_TRUE(
+      catalogXmp(cleanInto(dir, pdfFixture(QStringLiteral("@features.pdf"))).copy).isEmpty());
+}
+
+} // namespace
