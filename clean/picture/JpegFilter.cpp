@@ -124,10 +124,10 @@ private:
   void keepJfif(QByteArrayView payload) {
     if (!payload.startsWith(QByteArrayView("JFIF\0", 5)) || payload.size() < JfifHeaderBytes + 2)
       return;
-    if (out_.size() == 2)
-      headerEnd_ = -1; // the orientation goes after the JFIF header, which must come first
+    // The JFIF header must stay first: the orientation goes after it.
+    const bool first = out_.size() == 2;
     out_.append(segment(App0, payload.first(JfifHeaderBytes).toByteArray() + QByteArray(2, '\0')));
-    if (headerEnd_ < 0)
+    if (first)
       headerEnd_ = out_.size();
   }
 

@@ -104,6 +104,21 @@ TEST(PictureFilter, ExiftoolFindsOnlyTheOrientationLeft) {
   }
 }
 
+// A JFIF header may carry its own small picture after the densities.
+TEST(PictureFilter, TheJfifHeaderStaysWithoutItsThumbnail) {
+  const QByteArray plain = fileBytes(cleanFixture(QStringLiteral("progressive.jpg")));
+  ASSERT_TRUE(plain.mid(2, 2) == "\xFF\xE0" && plain.mid(6, 5) == QByteArray("JFIF\0", 5));
+  const QByteArray header = plain.mid(6, 12) + "\x01\x01" + "\x12\x34\x56";
+  const QByteArray withThumbnail =
+      plain.left(2) + "\xFF\xE0" + char(0) + char(header.size() + 2) + header + plain.mid(20);
+  const std::optional<QByteArray> copy = filterPicture(withThumbnail);
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(copy->mid(2, 20), plain.mid(2, 18) + "\xFF\xDB")
+      << "the header as it was without a thumbnail, then the tables";
+  EXPECT_FALSE(copy->contains("\x12\x34\x56"));
+  EXPECT_TRUE(decoded(*copy) == decoded(plain));
+}
+
 QByteArray withByte(QByteArray bytes, qsizetype at, char value) {
   bytes[at] = value;
   return bytes;
