@@ -119,6 +119,37 @@ TEST(PictureFilter, TheJfifHeaderStaysWithoutItsThumbnail) {
   EXPECT_TRUE(decoded(*copy) == decoded(plain));
 }
 
+QByteArray jpegSegment(char marker, const QByteArray& payload) {
+  return QByteArray("\xFF") + marker + char((payload.size() + 2) >> 8) +
+         char((payload.size() + 2) & 0xFF) + payload;
+}
+
+// Each kind of segment planted after the JFIF header of a real JPEG: what
+// decoding needs stays byte for byte, the rest goes.
+TEST(PictureFilter, EachSegmentKindMeetsItsFate) {
+  const QByteArray plain = fileBytes(cleanFixture(QStringLiteral("progressive.jpg")));
+  const struct {
+    const char* kind;
+    QByteArray segment;
+    bool kept;
+  } rows[] = {
+      {"ICC profile", jpegSegment('\xE2', QByteArray("ICC_PROFILE\0\x01\x01colour", 20)), true},
+      {"Adobe colour transform", jpegSegment('\xEE', "Adobe\x00\x64\x00\x00\x00\x00\x01"), true},
+      {"multi-picture index", jpegSegment('\xE2', QByteArray("MPF\0II*\0index", 13)), false},
+      {"XMP", jpegSegment('\xE1', "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta>Hanako"), false},
+      {"Photoshop IPTC", jpegSegment('\xED', "Photoshop 3.0\08BIM byline"), false},
+      {"comment", jpegSegment('\xFE', "made by Hanako"), false},
+      {"other application data", jpegSegment('\xEF', "vendor serial 1234"), false},
+  };
+  for (const auto& row : rows) {
+    const QByteArray planted = plain.left(20) + row.segment + plain.mid(20);
+    const std::optional<QByteArray> copy = filterPicture(planted);
+    ASSERT_TRUE(copy.has_value()) << row.kind;
+    EXPECT_EQ(copy->contains(row.segment), row.kept) << row.kind;
+    EXPECT_TRUE(copy->contains(pictureData(filterPicture(plain).value()))) << row.kind;
+  }
+}
+
 QByteArray withByte(QByteArray bytes, qsizetype at, char value) {
   bytes[at] = value;
   return bytes;
