@@ -24,6 +24,7 @@ struct PackageClean {
   int depth;
   QStringList& kept;
   QHash<QString, XmlNode> trees; // cleaned XML parts, written once all are cleaned
+  SlideSize slideSize = {};
 };
 
 bool isXmlPart(const QString& name) {
@@ -51,7 +52,7 @@ XmlNode cleanedXml(const QString& name, const QByteArray& content, const Package
   else if (root.is(u"worksheet") && clean.options.removeHidden)
     cleanWorksheet(root);
   else if (root.is(u"sld") && clean.options.removeHidden)
-    cleanSlide(root);
+    cleanSlide(root, clean.slideSize);
   dropDanglingReferences(root, gone);
   return root;
 }
@@ -137,7 +138,10 @@ QByteArray cleanOoxmlPackage(const ZipArchive& zip, const CleanOptions& options,
   const OoxmlPackage package(zip);
   const OoxmlCleanPlan plan = planClean(zip, package, options);
   const QSet<QString> entries = keptEntries(plan);
-  PackageClean clean{plan, options, prefix, depth, kept, {}};
+  PackageClean clean{plan, options, prefix, depth, kept, {}, {}};
+  for (const OoxmlPackage::Relationship& link : package.relationships())
+    if (link.type == u"officeDocument" && options.removeHidden)
+      clean.slideSize = slideSizeOf(parseXml(zip.read(link.target).value_or(QByteArray())));
   QHash<QString, PartDecision> decisions;
   for (const QString& name : zip.names())
     decisions.insert(name, decide(zip, name, entries, clean));

@@ -1,3 +1,4 @@
+#include "InspectionPackages.h"
 #include "WriteCleanOoxml.h"
 #include "findings/InspectFile.h"
 #include "office/ZipArchive.h"
@@ -64,11 +65,16 @@ CleanOptions everything() {
 
 struct Case {
   const char* name;
-  const char* file;
+  const char* file; // a fixture, or the extension of a written package
+  QByteArray (*write)();
   CleanOptions options;
   QStringList gone;  // in the original, in no part of the copy
   QStringList stays; // in both
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class OoxmlCleanTest : public ::testing::TestWithParam<Case> {
 protected:
@@ -92,7 +98,13 @@ protected:
 
 TEST_P(OoxmlCleanTest, CopyCarriesNothingThatGoesAndKeepsTheContent) {
   const Case& c = GetParam();
-  const QString original = testData(QString::fromUtf8(c.file));
+  QString original = testData(QString::fromUtf8(c.file));
+  if (c.write) {
+    original = dir_.filePath(QStringLiteral("written.") + QString::fromUtf8(c.file));
+    QFile written(original);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(c.write());
+  }
   const QByteArray before = readAll(original);
   const QString extension = original.mid(original.lastIndexOf(u'.'));
   const QString copy = clean(original, QStringLiteral("copy") + extension, c.options);
@@ -123,42 +135,111 @@ const QStringList carried{QStringLiteral("山田 太郎"), QStringLiteral("Saver
                           QStringLiteral("Kestrel"), QStringLiteral("Commenter C"),
                           QStringLiteral("Check this")};
 
+QByteArray wordParts() {
+  return InspectionPackages::document(InspectionPackages::workbook());
+}
+
+const QStringList wordCarried{QStringLiteral("Alice"),       QStringLiteral("alice@corp.example"),
+                              QStringLiteral("00A1B2C3"),    QStringLiteral("1A2B3C4D"),
+                              QStringLiteral("Secret.dotm"), QStringLiteral("Mallory"),
+                              QStringLiteral("ACME"),        QStringLiteral("urn:corp:records"),
+                              QStringLiteral("delText"),     QStringLiteral("rPrChange"),
+                              QStringLiteral("moveFrom")};
+const QStringList sheetCarried{QStringLiteral("C:\\Users\\taro"), QStringLiteral("Carol"),
+                               QStringLiteral("carol@corp.example"), QStringLiteral("Raise?"),
+                               QStringLiteral("Dave")};
+const QStringList slideCarried{QStringLiteral("Erin"), QStringLiteral("erin@corp.example")};
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, OoxmlCleanTest,
     ::testing::Values(
         Case{"Document",
              "inspect/carrying.docx",
+             nullptr,
              {},
              carried + QStringList{QStringLiteral("Reviewer R"), QStringLiteral("Old price 100")},
              {QStringLiteral("Visible"), QStringLiteral("added"), QStringLiteral("salary 9000")}},
         Case{"DocumentAllAsked",
              "inspect/carrying.docx",
+             nullptr,
              everything(),
              carried + QStringList{QStringLiteral("salary 9000")},
              {QStringLiteral("Visible"), QStringLiteral("added"), QStringLiteral("Shown")}},
         Case{"Workbook",
              "inspect/carrying.xlsx",
+             nullptr,
              {},
              carried,
              {QStringLiteral("Salaries"), QStringLiteral("9000")}},
         Case{"WorkbookAllAsked",
              "inspect/carrying.xlsx",
+             nullptr,
              everything(),
              carried + QStringList{QStringLiteral("Salaries"), QStringLiteral("9000")},
              {QStringLiteral("Public")}},
         Case{"Presentation",
              "inspect/carrying.pptx",
+             nullptr,
              {},
              carried,
              {QStringLiteral("Slide one"), QStringLiteral("Say the price is negotiable"),
               QStringLiteral("Old slide")}},
         Case{"PresentationAllAsked",
              "inspect/carrying.pptx",
+             nullptr,
              everything(),
              carried + QStringList{QStringLiteral("Say the price is negotiable"),
                                    QStringLiteral("Old slide")},
              {QStringLiteral("Slide one")}},
-        Case{"PlainDocument", "inspect/plain.docx", {}, {}, {QStringLiteral("Nothing else")}}),
+        Case{"PlainDocument",
+             "inspect/plain.docx",
+             nullptr,
+             {},
+             {},
+             {QStringLiteral("Nothing else")}},
+        // What only the office of another system writes, part by part.
+        Case{"WordParts",
+             "docx",
+             wordParts,
+             {},
+             wordCarried,
+             {QStringLiteral("Salary 9000"), QStringLiteral("new"),
+              QStringLiteral("https://example.com/visible")}},
+        Case{"WordPartsAllAsked",
+             "docx",
+             wordParts,
+             everything(),
+             wordCarried +
+                 QStringList{QStringLiteral("Salary 9000"), QStringLiteral("linked.xlsx")},
+             {QStringLiteral("shown"), QStringLiteral("new")}},
+        Case{"SheetParts",
+             "xlsx",
+             InspectionPackages::workbook,
+             {},
+             sheetCarried,
+             {QStringLiteral("Plan"), QStringLiteral("Payroll")}},
+        Case{"SheetPartsAllAsked",
+             "xlsx",
+             InspectionPackages::workbook,
+             everything(),
+             sheetCarried + QStringList{QStringLiteral("Plan"), QStringLiteral("Payroll"),
+                                        QStringLiteral("budget.xlsx"), QStringLiteral("Secret")},
+             {QStringLiteral("Open"), QStringLiteral("Shown")}},
+        Case{"SlideParts",
+             "pptx",
+             InspectionPackages::presentation,
+             {},
+             slideCarried,
+             {QStringLiteral("Do not mention the merger"), QStringLiteral("Draft stamp"),
+              QStringLiteral("Parked price")}},
+        Case{"SlidePartsAllAsked",
+             "pptx",
+             InspectionPackages::presentation,
+             everything(),
+             slideCarried + QStringList{QStringLiteral("Do not mention the merger"),
+                                        QStringLiteral("Draft stamp"),
+                                        QStringLiteral("Parked price")},
+             {QStringLiteral("sldSz")}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
