@@ -3,6 +3,7 @@
 #include "ContentTypesCleaner.h"
 #include "DanglingReferences.h"
 #include "FormatError.h"
+#include "PictureFilter.h"
 #include "SharedStrings.h"
 #include "SheetCleaner.h"
 #include "SlideCleaner.h"
@@ -35,12 +36,6 @@ bool isPicture(const QString& type) {
   return type == u"image" || type == u"hdphoto";
 }
 
-// Picture metadata goes through the picture filter once there is one for the
-// format; until then a picture is kept as it is and named as kept.
-std::optional<QByteArray> cleanedPicture(const QByteArray&) {
-  return std::nullopt;
-}
-
 XmlNode cleanedXml(const QString& name, const QByteArray& content, const PackageClean& clean) {
   XmlNode root = parseXml(content);
   const QString part = name.toLower();
@@ -64,9 +59,9 @@ PartDecision replaced(QByteArray content) {
 PartDecision cleanedPart(const QString& name, const QByteArray& content, PackageClean& clean) {
   const QString type = clean.plan.typeOf.value(name.toLower());
   if (isPicture(type)) {
-    if (const auto picture = cleanedPicture(content))
+    if (const auto picture = filterPicture(content))
       return replaced(*picture);
-    clean.kept.append(clean.prefix + name);
+    clean.kept.append(clean.prefix + name); // a format the filter does not take: as it was
     return {};
   }
   if ((type == u"oleObject" || type == u"package") && content.startsWith("PK")) {

@@ -1,5 +1,6 @@
 #include "InspectionPackages.h"
 #include "WriteCleanOoxml.h"
+#include "ZipWriter.h"
 #include "findings/InspectFile.h"
 #include "office/ZipArchive.h"
 
@@ -139,6 +140,27 @@ QByteArray wordParts() {
   return InspectionPackages::document(InspectionPackages::workbook());
 }
 
+// A text document showing a photo and a picture with text chunks.
+QByteArray pictureParts() {
+  const QByteArray rels =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+      "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+      "relationships/image\" Target=\"media/camera.jpg\"/><Relationship Id=\"rId2\" "
+      "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+      "Target=\"media/text.png\"/></Relationships>";
+  QByteArray bare = InspectionPackages::bare();
+  ZipWriter zip;
+  const ZipArchive from(bare);
+  for (const QString& name : from.names())
+    zip.add(name, from.read(name).value_or(QByteArray()));
+  return zip.add(QStringLiteral("word/_rels/document.xml.rels"), rels)
+      .add(QStringLiteral("word/media/camera.jpg"),
+           readAll(testData(QStringLiteral("picture/camera.jpg"))))
+      .add(QStringLiteral("word/media/text.png"),
+           readAll(testData(QStringLiteral("picture/text.png"))))
+      .build();
+}
+
 const QStringList wordCarried{QStringLiteral("Alice"),       QStringLiteral("alice@corp.example"),
                               QStringLiteral("00A1B2C3"),    QStringLiteral("1A2B3C4D"),
                               QStringLiteral("Secret.dotm"), QStringLiteral("Mallory"),
@@ -197,6 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {},
              {QStringLiteral("Nothing else")}},
+        Case{"Pictures",
+             "docx",
+             pictureParts,
+             {},
+             {QStringLiteral("Orvo X100"), QStringLiteral("Hanako Sato"),
+              QStringLiteral("draft for the board")},
+             {QStringLiteral("Hello")}},
         // What only the office of another system writes, part by part.
         Case{"WordParts",
              "docx",
