@@ -131,6 +131,14 @@ PartDecision decide(const ZipArchive& zip, const QString& name, const QSet<QStri
 QByteArray cleanOoxmlPackage(const ZipArchive& zip, const CleanOptions& options,
                              const QString& prefix, int depth, QStringList& kept) {
   const OoxmlPackage package(zip);
+  // Anything else in a zip (an OpenDocument file, an archive) would lose every
+  // part, as no relationship reaches them.
+  if (std::none_of(package.relationships().begin(), package.relationships().end(),
+                   [](const OoxmlPackage::Relationship& link) {
+                     return link.source.isEmpty() && link.type == u"officeDocument" &&
+                            !link.external;
+                   }))
+    throw FormatError("no document in the package");
   const OoxmlCleanPlan plan = planClean(zip, package, options);
   const QSet<QString> entries = keptEntries(plan);
   PackageClean clean{plan, options, prefix, depth, kept, {}, {}};

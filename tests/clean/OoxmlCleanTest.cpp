@@ -1,10 +1,12 @@
 #include "InspectionPackages.h"
+#include "OfficePackageWriter.h"
 #include "WriteCleanOoxml.h"
 #include "ZipWriter.h"
 #include "findings/InspectFile.h"
 #include "office/ZipArchive.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -270,5 +272,73 @@ INSTANTIATE_TEST_SUITE_P(
                                         QStringLiteral("Parked price")},
              {QStringLiteral("sldSz")}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Names a fresh empty target in dir and writes the copy of source into it.
+WriterOutcome cleanInto(const QTemporaryDir& dir, const QString& source, const QString& name,
+                        const CleanOptions& options) {
+  const QString target = dir.filePath(name);
+  QFile empty(target);
+  empty.open(QIODevice::WriteOnly);
+  empty.close();
+  return writeCleanOoxml(source, target, options);
+}
+
+TEST(OoxmlClean, RefusesWhatIsNoOfficeDocumentAndLeavesTheTargetEmpty) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString sources[] = {testData(QStringLiteral("inspect/carrying.odt")),
+                             testData(QStringLiteral("picture/plain.png")),
+                             dir.filePath(QStringLiteral("missing.docx"))};
+  for (const QString& source : sources) {
+    const WriterOutcome outcome = cleanInto(dir, source, QStringLiteral("copy.docx"), {});
+    EXPECT_FALSE(outcome.ok()) << source.toStdString();
+    EXPECT_FALSE(outcome.error.ja.isEmpty());
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("copy.docx"))).size(), 0);
+  }
+}
+
+TEST(OoxmlClean, MacroFreeFormWhenMacrosGo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  OfficePackageWriter writer;
+  writer.mainType = QStringLiteral("application/vnd.ms-word.document.macroEnabled.main+xml");
+  const QString source = dir.filePath(QStringLiteral("macros.docm"));
+  {
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(writer.writer()
+                   .add(QStringLiteral("word/_rels/document.xml.rels"),
+                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                        "relationships\"><Relationship Id=\"rId1\" Type=\"http://schemas."
+                        "microsoft.com/office/2006/relationships/vbaProject\" "
+                        "Target=\"vbaProject.bin\"/></Relationships>")
+                   .add(QStringLiteral("word/vbaProject.bin"), QByteArray(64, 'v'))
+                   .build());
+  }
+  struct Row {
+    bool removeMacros;
+    bool macroFree;
+  };
+  for (const Row row : {Row{false, false}, Row{true, true}}) {
+    CleanOptions options;
+    options.removeMacros = row.removeMacros;
+    ASSERT_TRUE(cleanInto(dir, source, QStringLiteral("copy"), options).ok());
+    const ZipArchive copy(dir.filePath(QStringLiteral("copy")));
+    const QByteArray types = copy.read(QStringLiteral("[Content_Types].xml")).value_or("");
+    EXPECT_EQ(types.contains("macroEnabled"), !row.macroFree);
+    EXPECT_EQ(types.contains("wordprocessingml.document.main+xml"), row.macroFree);
+    EXPECT_EQ(copy.contains(QStringLiteral("word/vbaProject.bin")), !row.macroFree);
+    EXPECT_EQ(ooxmlCopyExtension(QStringLiteral("docm"), options),
+              row.macroFree ? QStringLiteral("docx") : QStringLiteral("docm"));
+  }
+  CleanOptions macros;
+  macros.removeMacros = true;
+  EXPECT_EQ(ooxmlCopyExtension(QStringLiteral("XLSM"), macros), QStringLiteral("XLSX"));
+  EXPECT_EQ(ooxmlCopyExtension(QStringLiteral("pptx"), macros), QStringLiteral("pptx"));
+}
 
 } // namespace
