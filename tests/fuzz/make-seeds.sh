@@ -12,6 +12,8 @@ cp "$root/tests/data/ole/office-summary.doc" "$root"/tests/data/office/{sample.d
 cp "$root"/tests/data/office/sample.* "$root/tests/fuzz/corpus/office_package/"
 mkdir -p "$root"/tests/fuzz/corpus/{ooxml_findings,opendocument_findings}
 cp "$root"/tests/data/inspect/*.{docx,xlsx,pptx} "$root/tests/fuzz/corpus/ooxml_findings/"
+mkdir -p "$root/tests/fuzz/corpus/ooxml_clean"
+cp "$root"/tests/data/inspect/*.{docx,xlsx,pptx} "$root/tests/fuzz/corpus/ooxml_clean/"
 cp "$root"/tests/data/inspect/*.{odt,ods,odp} "$root/tests/fuzz/corpus/opendocument_findings/"
 cp "$root"/tests/data/pdf/*.pdf "$root/tests/fuzz/corpus/pdf_findings/"
 cp "$root"/tests/data/picture/* "$root/tests/fuzz/corpus/picture_findings/"
