@@ -18,3 +18,6 @@ cp "$root"/tests/data/picture/* "$root/tests/fuzz/corpus/picture_findings/"
 cp "$root"/tests/fuzz/corpus/shell_link/* "$root/tests/fuzz/corpus/shortcut_findings/"
 cp "$root"/tests/data/legacy/{review.doc,notes.xls} "$root"/tests/data/office/{sample.doc,sample.xls} \
   "$root/tests/data/ole/office-summary.doc" "$root/tests/fuzz/corpus/legacy_office_findings/"
+mkdir -p "$root/tests/fuzz/corpus/picture_clean"
+cp "$root"/tests/data/clean/*.{jpg,png} "$root"/tests/data/picture/*.{jpg,png} \
+  "$root/tests/fuzz/corpus/picture_clean/"
