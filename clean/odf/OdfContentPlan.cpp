@@ -42,8 +42,10 @@ private:
       hideParagraph();
     else if (name == u"table" && reader_.namespaceUri() == OdfNames::table) {
       ++plan_.tables;
-      plan_.hiddenTables +=
-          plan_.hiddenTableStyles.contains(localAttribute(attributes, u"style-name").toString());
+      if (plan_.hiddenTableStyles.contains(localAttribute(attributes, u"style-name").toString())) {
+        ++plan_.hiddenTables;
+        plan_.hiddenTableNames.append(localAttribute(attributes, u"name").toString());
+      }
     } else if (name == u"page" && reader_.namespaceUri() == OdfNames::draw) {
       ++plan_.pages;
       plan_.hiddenPages +=
@@ -89,4 +91,13 @@ OdfContentPlan planOdfContent(const QByteArray& xml, const QSet<QString>& hidden
 
 QSet<QString> odfHiddenTextStyles(const QByteArray& xml) {
   return planOdfContent(xml, {}).hiddenTextStyles;
+}
+
+QSet<QString> odfDroppedSheets(const QByteArray& xml, const CleanOptions& options) {
+  if (!options.removeHidden)
+    return {};
+  const OdfContentPlan plan = planOdfContent(xml, {});
+  if (!plan.dropsHiddenTables())
+    return {};
+  return QSet<QString>(plan.hiddenTableNames.cbegin(), plan.hiddenTableNames.cend());
 }

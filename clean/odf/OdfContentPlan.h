@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // What a first reading of content.xml or styles.xml tells the cleaner before
 // it writes: which styles hide what uses them, and which paragraphs a hidden
@@ -12,6 +13,7 @@ struct OdfContentPlan {
   QSet<QString> hiddenTableStyles;
   QSet<QString> hiddenPageStyles;
   QSet<qint64> hiddenParagraphs; // ordinals of their start tags
+  QStringList hiddenTableNames;
   int tables = 0;
   int hiddenTables = 0;
   int pages = 0;

@@ -89,8 +89,11 @@ OdfPackagePlan planOdfPackage(const ZipArchive& zip, const CleanOptions& options
     if (!name.endsWith(u'/') && ((listing && !listed.contains(name)) || signature(name)))
       plan.droppedEntries.insert(name);
 
-  for (const QString& document : plan.documents)
+  for (const QString& document : plan.documents) {
     if (const auto styles = zip.read(document + QStringLiteral("styles.xml")))
       plan.hiddenTextStyles.insert(document, odfHiddenTextStyles(*styles));
+    if (const auto content = zip.read(document + QStringLiteral("content.xml")))
+      plan.droppedSheets.insert(document, odfDroppedSheets(*content, options));
+  }
   return plan;
 }

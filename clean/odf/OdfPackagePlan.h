@@ -19,6 +19,8 @@ struct OdfPackagePlan {
   QStringList documents;
   // Per document: the common styles that hide text.
   QHash<QString, QSet<QString>> hiddenTextStyles;
+  // Per document: the hidden sheets that go, whose view settings go too.
+  QHash<QString, QSet<QString>> droppedSheets;
   bool encrypted = false;
 
   bool drops(const QString& entry) const;

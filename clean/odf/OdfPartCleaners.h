@@ -14,8 +14,8 @@
 QByteArray cleanOdfMeta(const QByteArray& xml);
 
 // settings.xml without the printer and its setup, data sources, paths and
-// editing-session ids.
-QByteArray cleanOdfSettings(const QByteArray& xml);
+// editing-session ids, and without the view of the sheets that went.
+QByteArray cleanOdfSettings(const QByteArray& xml, const QSet<QString>& droppedSheets = {});
 
 // META-INF/manifest.xml without the entries of the dropped parts (a folder
 // entry ends with '/' and takes what lies below it).
@@ -27,6 +27,9 @@ QByteArray cleanOdfManifest(const QByteArray& xml, const QSet<QString>& dropped)
 // styles (from styles.xml) that hide text.
 QByteArray cleanOdfContent(const QByteArray& xml, const CleanOptions& options,
                            const QSet<QString>& hiddenTextStyles = {});
+
+// The names of the hidden sheets that cleanOdfContent() drops with these options.
+QSet<QString> odfDroppedSheets(const QByteArray& xml, const CleanOptions& options);
 
 // The names of the styles in a styles.xml or content.xml that hide text.
 QSet<QString> odfHiddenTextStyles(const QByteArray& xml);

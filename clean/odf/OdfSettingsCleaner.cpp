@@ -36,18 +36,33 @@ bool pathValue(const QString& value) {
 
 class SettingsRules : public XmlRules {
 public:
-  explicit SettingsRules(const QByteArray& xml)
-      : pathItems_(findPathItems(xml)) {}
+  SettingsRules(const QByteArray& xml, const QSet<QString>& droppedSheets)
+      : droppedSheets_(droppedSheets)
+      , droppedItems_(findDroppedItems(xml, droppedSheets)) {}
 
   XmlEdit start(XmlElement& element) override {
-    if (element.namespaceUri != OdfNames::config || element.name != u"config-item")
+    if (element.namespaceUri != OdfNames::config)
       return XmlEdit::Keep;
-    const QStringView name = attributeValue(element.attributes, OdfNames::config, u"name");
-    return namedItem(name) || pathItems_.contains(element.ordinal) ? XmlEdit::Drop : XmlEdit::Keep;
+    const QString name = attributeValue(element.attributes, OdfNames::config, u"name").toString();
+    if (element.name == u"config-item-map-named")
+      maps_.append(name);
+    else if (element.name == u"config-item-map-entry" && !maps_.isEmpty() &&
+             droppedSheets_.contains(name))
+      return XmlEdit::Drop;
+    else if (element.name == u"config-item" &&
+             (namedItem(name) || droppedItems_.contains(element.ordinal)))
+      return XmlEdit::Drop;
+    return XmlEdit::Keep;
+  }
+
+  void end(QStringView name) override {
+    if (name == u"config-item-map-named")
+      maps_.removeLast();
   }
 
 private:
-  static QSet<qint64> findPathItems(const QByteArray& xml) {
+  // String items that hold a path, or name a sheet that went.
+  static QSet<qint64> findDroppedItems(const QByteArray& xml, const QSet<QString>& droppedSheets) {
     QSet<qint64> found;
     QXmlStreamReader reader(xml);
     qint64 ordinal = -1;
@@ -59,18 +74,25 @@ private:
           attributeValue(reader.attributes(), OdfNames::config, u"type") != u"string")
         continue;
       const qint64 item = ordinal;
-      if (pathValue(reader.readElementText(QXmlStreamReader::SkipChildElements)))
+      const bool activeTable =
+          attributeValue(reader.attributes(), OdfNames::config, u"name") == u"ActiveTable";
+      const QString value = reader.readElementText(QXmlStreamReader::SkipChildElements);
+      if (pathValue(value) || (activeTable && droppedSheets.contains(value)))
         found.insert(item);
     }
     return found;
   }
 
-  QSet<qint64> pathItems_;
+  const QSet<QString>& droppedSheets_;
+  QSet<qint64> droppedItems_;
+  // Names of the open named maps: their entries are keyed by sheet name (the
+  // sheets' views, their names in macros).
+  QStringList maps_;
 };
 
 } // namespace
 
-QByteArray cleanOdfSettings(const QByteArray& xml) {
-  SettingsRules rules(xml);
+QByteArray cleanOdfSettings(const QByteArray& xml, const QSet<QString>& droppedSheets) {
+  SettingsRules rules(xml, droppedSheets);
   return rewriteXml(xml, rules);
 }

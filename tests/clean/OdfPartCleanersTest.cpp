@@ -286,3 +286,23 @@ TEST(OdfPartCleaners, RefuseWhatTheInspectionCannotRead) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OdfPartCleaners, HiddenSheetsTakeTheirViewWith) {
+  const QByteArray xml = content(Sheets);
+  EXPECT_EQ(odfDroppedSheets(xml, optionsOf("")), QSet<QString>());
+  ASSERT_EQ(odfDroppedSheets(xml, optionsOf("H")), QSet<QString>{QStringLiteral("Salaries")});
+  const QByteArray settings =
+      R"(<?xml version="1.0" encoding="UTF-8"?><office:document-settings xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:config="urn:oasis:names:tc:opendocument:xmlns:config:1.0"><office:settings><config:config-item-set config:name="ooo:view-settings">)"
+      R"(<config:config-item config:name="ActiveTable" config:type="string">Salaries</config:config-item>)"
+      R"(<config:config-item-map-named config:name="Tables"><config:config-item-map-entry config:name="Public"><config:config-item config:name="CursorPositionX" config:type="int">1</config:config-item></config:config-item-map-entry>)"
+      R"(<config:config-item-map-entry config:name="Salaries"><config:config-item config:name="CursorPositionX" config:type="int">2</config:config-item></config:config-item-map-entry></config:config-item-map-named>)"
+      R"(<config:config-item-map-named config:name="ScriptConfiguration"><config:config-item-map-entry config:name="Salaries"><config:config-item config:name="CodeName" config:type="string">Sheet2</config:config-item></config:config-item-map-entry></config:config-item-map-named>)"
+      R"(</config:config-item-set></office:settings></office:document-settings>)";
+  const QByteArray cleaned = cleanOdfSettings(settings, {QStringLiteral("Salaries")});
+  EXPECT_TRUE(cleaned.contains(R"(config:name="Public")")) << cleaned.toStdString();
+  EXPECT_FALSE(cleaned.contains("Salaries")) << cleaned.toStdString();
+}
+
+} // namespace
