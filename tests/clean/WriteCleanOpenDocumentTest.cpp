@@ -169,6 +169,97 @@ INSTANTIATE_TEST_SUITE_P(
         CopyRow{"InspectionPresentation", "inspect/carrying.odp", "HNAML", People, {"Slide one"}}),
     [](const testing::TestParamInfo<CopyRow>& info) { return std::string(info.param.name); });
 
+const char* const OdfNamespaces =
+    R"(xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+    R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
+    R"(xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" )"
+    R"(xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:dc="http://purl.org/dc/elements/1.1/")";
+
+QByteArray odfPart(const char* root, const std::string& body) {
+  return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?><office:)") + root + ' ' +
+         OdfNamespaces + '>' + QByteArray::fromStdString(body) + "</office:" + root + '>';
+}
+
+// A text with a chart whose own content carries a comment, and macros: what
+// LibreOffice writes for them, made by hand.
+QByteArray textWithObjectAndMacros() {
+  const char* manifest =
+      R"(<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.3">)"
+      R"(<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text"/>)"
+      R"(<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)"
+      R"(<manifest:file-entry manifest:full-path="meta.xml" manifest:media-type="text/xml"/>)"
+      R"(<manifest:file-entry manifest:full-path="settings.xml" manifest:media-type="text/xml"/>)"
+      R"(<manifest:file-entry manifest:full-path="Object 1/content.xml" manifest:media-type="text/xml"/>)"
+      R"(<manifest:file-entry manifest:full-path="Object 1/meta.xml" manifest:media-type="text/xml"/>)"
+      R"(<manifest:file-entry manifest:full-path="Object 1/" manifest:media-type="application/vnd.oasis.opendocument.chart"/>)"
+      R"(<manifest:file-entry manifest:full-path="ObjectReplacements/Object 1" manifest:media-type="application/x-openoffice-gdimetafile;windows_formatname=&quot;GDIMetaFile&quot;"/>)"
+      R"(<manifest:file-entry manifest:full-path="Basic/Standard/Module1.xml" manifest:media-type="text/xml"/>)"
+      R"(<manifest:file-entry manifest:full-path="Basic/script-lc.xml" manifest:media-type="text/xml"/>)"
+      R"(</manifest:manifest>)";
+  return ZipWriter()
+      .add(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text", ZipWriter::Stored)
+      .add(
+          QStringLiteral("content.xml"),
+          odfPart(
+              "document-content",
+              R"(<office:body><office:text><text:p>Chart below</text:p><text:p><draw:frame>)"
+              R"(<draw:object xlink:href="./Object 1"/><draw:image xlink:href="./ObjectReplacements/Object 1"/>)"
+              R"(</draw:frame></text:p></office:text></office:body>)"))
+      .add(QStringLiteral("meta.xml"), odfPart("document-meta", "<office:meta/>"))
+      .add(QStringLiteral("settings.xml"), odfPart("document-settings", "<office:settings/>"))
+      .add(
+          QStringLiteral("Object 1/content.xml"),
+          odfPart(
+              "document-content",
+              R"(<office:body><office:text><text:p>Q1<office:annotation><dc:creator>Analyst A</dc:creator><text:p>made up</text:p></office:annotation></text:p></office:text></office:body>)"))
+      .add(QStringLiteral("Object 1/meta.xml"),
+           odfPart("document-meta",
+                   R"(<office:meta><dc:creator>Analyst A</dc:creator></office:meta>)"))
+      .add(QStringLiteral("ObjectReplacements/Object 1"), "picture of the chart")
+      .add(QStringLiteral("Basic/Standard/Module1.xml"), "Sub Leak : End Sub")
+      .add(QStringLiteral("Basic/script-lc.xml"), "<library/>")
+      .add(QStringLiteral("META-INF/manifest.xml"), manifest)
+      .build();
+}
+
+TEST(OdfCleanCopyPackage, ObjectsAndMacrosGoWholeWhenAsked) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString source = dir.filePath(QStringLiteral("in.odt"));
+  QFile in(source);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(textWithObjectAndMacros());
+  in.close();
+  const struct {
+    const char* options;
+    std::vector<std::string> gone;
+    std::vector<std::string> kept;
+  } rows[] = {
+      {"", {"Analyst A", "made up"}, {"Object 1/content.xml", "Q1", "Sub Leak", "draw:object"}},
+      {"AM",
+       {"Analyst A", "Object 1/", "Sub Leak", "Basic/", "draw:object"},
+       {"Chart below", "ObjectReplacements/Object 1", "picture of the chart"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.options);
+    const CleanOptions options = optionsOf(row.options);
+    const QString copy =
+        dir.filePath(QStringLiteral("copy-%1.odt").arg(QString::fromUtf8(row.options)));
+    QFile out(copy);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.close();
+    const WriterOutcome outcome = writeCleanOpenDocument(source, copy, options);
+    ASSERT_TRUE(outcome.ok()) << outcome.error.en.toStdString();
+    for (const Finding& finding : inspectFile(copy).findings)
+      EXPECT_TRUE(mayStay(finding.category, options)) << "still there: " << findingList({finding});
+    for (const std::string& gone : row.gone)
+      EXPECT_EQ(partWith(copy, gone), "") << "still there: " << gone;
+    for (const std::string& kept : row.kept)
+      EXPECT_NE(partWith(copy, kept), "") << "lost: " << kept;
+    expectManifestMatches(copy);
+  }
+}
+
 TEST(OdfCleanCopyRefusal, SaysWhyWhenItCannotRewrite) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
