@@ -25,3 +25,6 @@ cp "$root"/tests/data/clean/*.{jpg,png} "$root"/tests/data/picture/*.{jpg,png} \
   "$root/tests/fuzz/corpus/picture_clean/"
 mkdir -p "$root/tests/fuzz/corpus/pdf_clean"
 cp "$root"/tests/data/clean/*.pdf "$root"/tests/data/pdf/*.pdf "$root/tests/fuzz/corpus/pdf_clean/"
+mkdir -p "$root/tests/fuzz/corpus/odf_clean"
+cp "$root"/tests/data/clean/*.{odt,ods,odp} "$root"/tests/data/inspect/*.{odt,ods,odp} \
+  "$root/tests/fuzz/corpus/odf_clean/"
