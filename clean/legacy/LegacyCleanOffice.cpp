@@ -47,9 +47,9 @@ FindingText failure(const OfficeStoreResult& result, ExtensionGroup group,
   case Outcome::ConnectionLost:
     return both(T::kOfficeEnded);
   case Outcome::TimedOut:
-    return both(T::kTimedOut, QString::number(
-                                  std::chrono::duration_cast<std::chrono::seconds>(limits.load)
-                                      .count()));
+    return both(
+        T::kTimedOut,
+        QString::number(std::chrono::duration_cast<std::chrono::seconds>(limits.load).count()));
   case Outcome::Stored:
     break;
   }

@@ -23,8 +23,7 @@ inline constexpr BilingualText kOfficeEnded{u"コピーの作成中にオフィ�
                                             u"The office ended while making the copy"};
 inline constexpr BilingualText kTimedOut{u"オフィスが %1 秒以内にコピーを終えませんでした",
                                          u"The office did not finish the copy within %1 seconds"};
-inline constexpr BilingualText kRemains{u"コピーにまだ残っています：%1",
-                                        u"Still in the copy: %1"};
+inline constexpr BilingualText kRemains{u"コピーにまだ残っています：%1", u"Still in the copy: %1"};
 inline constexpr BilingualText kCannotWrite{u"コピーを書き込めません：%1",
                                             u"The copy cannot be written: %1"};
 

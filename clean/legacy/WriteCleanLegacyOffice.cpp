@@ -53,7 +53,8 @@ bool copyToWork(const QString& source, const QString& work, FindingText& error) 
     return false;
   }
   QFile out(work);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(in.readAll()) != in.size()) {
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      out.write(in.readAll()) != in.size()) {
     error = both(T::kNoWorkFolder, out.errorString());
     return false;
   }

@@ -33,9 +33,9 @@
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/text/XTextCursor.hpp>
 #include <com/sun/star/text/XTextEmbeddedObjectsSupplier.hpp>
 #include <com/sun/star/text/XTextFieldsSupplier.hpp>
-#include <com/sun/star/text/XTextCursor.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -144,7 +144,8 @@ void removeSheetComments(const Document& document) {
 }
 
 Reference<css::text::XTextCursor> rangeOf(const Reference<css::beans::XPropertySet>& redline) {
-  Reference<css::text::XTextRange> start(redline->getPropertyValue("RedlineStart"), UNO_QUERY_THROW);
+  Reference<css::text::XTextRange> start(redline->getPropertyValue("RedlineStart"),
+                                         UNO_QUERY_THROW);
   Reference<css::text::XTextRange> end(redline->getPropertyValue("RedlineEnd"), UNO_QUERY_THROW);
   const Reference<css::text::XTextCursor> cursor = start->getText()->createTextCursorByRange(start);
   cursor->gotoRange(end, true);
@@ -187,7 +188,7 @@ bool isContentObject(const Reference<css::beans::XPropertySet>& object) {
   if (!object.is() || !(object->getPropertyValue("CLSID") >>= clsid))
     return false;
   const QString id = toQString(clsid).toLower();
-  return id == QStringLiteral("12dcae26-281f-416f-a234-c3086127382e") // chart
+  return id == QStringLiteral("12dcae26-281f-416f-a234-c3086127382e")     // chart
          || id == QStringLiteral("078b7aba-54fc-457f-8551-6147e776a997"); // formula
 }
 
@@ -295,15 +296,14 @@ void storeAs(const Document& document, const QString& targetUrl, ExtensionGroup 
 
 // A document without a view: the office build without a user interface
 // ends when a view of a text with comments is made.
-Document loadWithoutView(const Reference<css::uno::XComponentContext>& office,
-                         const QString& url, ExtensionGroup group) {
+Document loadWithoutView(const Reference<css::uno::XComponentContext>& office, const QString& url,
+                         ExtensionGroup group) {
   const char* service = group == ExtensionGroup::Spreadsheet
                             ? "com.sun.star.sheet.SpreadsheetDocument"
                             : "com.sun.star.text.TextDocument";
-  Reference<css::frame::XLoadable> loadable(
-      office->getServiceManager()->createInstanceWithContext(
-          rtl::OUString::createFromAscii(service), office),
-      UNO_QUERY_THROW);
+  Reference<css::frame::XLoadable> loadable(office->getServiceManager()->createInstanceWithContext(
+                                                rtl::OUString::createFromAscii(service), office),
+                                            UNO_QUERY_THROW);
   const Document document(loadable, UNO_QUERY_THROW);
   try {
     loadable->load(loadArguments(url, group));
@@ -328,8 +328,7 @@ template <class Step> void run(const QString& what, Step&& step) {
   }
 }
 
-void clean(const Document& document,
-           ExtensionGroup group, const OfficeCleanSteps& steps) {
+void clean(const Document& document, ExtensionGroup group, const OfficeCleanSteps& steps) {
   const bool text = group == ExtensionGroup::TextDocument;
   run(QStringLiteral("properties"), [&] { clearProperties(document); });
   if (text) {

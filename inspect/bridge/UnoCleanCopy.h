@@ -14,9 +14,9 @@ namespace UnoCleanCopy {
 // removes what goes and stores the document at targetUrl with the binary
 // filter of its group (Word 97 or Excel 97). The source is a private copy:
 // the office may edit it, the original never reaches the office.
-OfficeStoreResult store(
-    const com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext>& office,
-    const QString& sourceUrl, const QString& targetUrl, ExtensionGroup group,
-    const OfficeCleanSteps& steps);
+OfficeStoreResult
+store(const com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext>& office,
+      const QString& sourceUrl, const QString& targetUrl, ExtensionGroup group,
+      const OfficeCleanSteps& steps);
 
 } // namespace UnoCleanCopy

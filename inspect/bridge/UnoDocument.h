@@ -8,7 +8,8 @@
 namespace UnoDocument {
 
 // The import filter the office chose for the loaded document; empty when unknown.
-QString filterName(const com::sun::star::uno::Reference<com::sun::star::lang::XComponent>& document);
+QString
+filterName(const com::sun::star::uno::Reference<com::sun::star::lang::XComponent>& document);
 
 // Closes the loaded document whatever happens while it is used, so that a
 // warm office holds nothing of it afterwards.

@@ -21,7 +21,10 @@ public:
     // The office's user installations live in the build tree, never in the
     // user's own cache folder.
     qputenv("XDG_CACHE_HOME", QByteArrayLiteral(TESSALY_TEST_CACHE));
-    office_ = std::make_unique<LegacyCleanOffice>();
+    // A busy machine may take long to start the office.
+    OfficeLimits limits;
+    limits.start = std::chrono::minutes(2);
+    office_ = std::make_unique<LegacyCleanOffice>(limits);
   }
   void TearDown() override { office_.reset(); }
 
@@ -139,6 +142,32 @@ TEST_F(LegacyCleanTest, FileThatIsNoWordDocumentIsRefusedAndTheTargetStaysEmpty)
       << outcome.error.en.toStdString();
   EXPECT_FALSE(outcome.error.ja.isEmpty());
   EXPECT_TRUE(contentOf(target).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LegacyCleanTest, HiddenSheetsRowsAndColumnsGoOnlyWhenAsked) {
+  const QStringList hidden{QStringLiteral("Secret salary list"), QStringLiteral("Salaries"),
+                           QStringLiteral("Hidden row cell"), QStringLiteral("Hidden column cell")};
+  const QString source = original("hidden.xls");
+  for (const bool removeHidden : {false, true}) {
+    SCOPED_TRACE(removeHidden ? "asked" : "not asked");
+    CleanOptions options;
+    options.removeHidden = removeHidden;
+    const QString target =
+        emptyTarget(removeHidden ? QStringLiteral("gone.xls") : QStringLiteral("kept.xls"));
+
+    const WriterOutcome outcome = writeCleanLegacyOffice(source, target, options);
+    ASSERT_TRUE(outcome.ok()) << outcome.error.en.toStdString();
+
+    const QByteArray copy = contentOf(target);
+    for (const QString& value : hidden)
+      EXPECT_EQ(holds(copy, value), !removeHidden) << value.toStdString();
+    for (const char* shown : {"Visible A1", "Visible C1", "Visible A3"})
+      EXPECT_TRUE(holds(copy, QString::fromLatin1(shown))) << shown;
+  }
 }
 
 } // namespace
