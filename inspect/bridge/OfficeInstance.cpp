@@ -79,39 +79,42 @@ QString OfficeInstance::newPipeName() {
 }
 
 bool OfficeInstance::start(const QString& profileUrl, int langNum, QString& problem) {
+  QString problems[2];
+  if (start(profileUrl, problems))
+    return true;
+  problem = problems[langNum == 0 ? 0 : 1];
+  return false;
+}
+
+bool OfficeInstance::start(const QString& profileUrl, QString (&problem)[2]) {
   namespace T = BridgeTexts;
+  const auto fail = [&problem](const BilingualText& text, const auto&... args) {
+    problem[0] = text.in(0);
+    problem[1] = text.in(1);
+    ((problem[0] = problem[0].arg(args), problem[1] = problem[1].arg(args)), ...);
+    return false;
+  };
   QString reason;
-  if (!UnoConnection::prepareRuntime(reason)) {
-    problem = T::kNoRuntime.in(langNum).arg(reason);
-    return false;
-  }
+  if (!UnoConnection::prepareRuntime(reason))
+    return fail(T::kNoRuntime, reason);
   const QString program = OfficeProcess::findProgram();
-  if (program.isEmpty()) {
-    problem = T::kNoOfficeProgram.in(langNum);
-    return false;
-  }
+  if (program.isEmpty())
+    return fail(T::kNoOfficeProgram);
   const auto deadline = steady_clock::now() + limits_.start;
   for (int restarts = 0;; ++restarts) {
-    if (!launch(program, profileUrl, reason)) {
-      problem = T::kProgramFailed.in(langNum).arg(reason);
-      return false;
-    }
+    if (!launch(program, profileUrl, reason))
+      return fail(T::kProgramFailed, reason);
     if (awaitConnection(deadline))
       return true;
     if (process_.running() || remaining(deadline) == milliseconds(0))
       break;
-    if (process_.crashed()) {
-      problem = T::kCrashedWhileStarting.in(langNum);
-      return false;
-    }
-    if (process_.exitCode() != kRestartRequested || restarts == kMaxRestarts) {
-      problem = T::kEndedWhileStarting.in(langNum).arg(process_.exitCode());
-      return false;
-    }
+    if (process_.crashed())
+      return fail(T::kCrashedWhileStarting);
+    if (process_.exitCode() != kRestartRequested || restarts == kMaxRestarts)
+      return fail(T::kEndedWhileStarting, process_.exitCode());
   }
   process_.kill();
-  problem = T::kNoAnswer.in(langNum).arg(duration_cast<seconds>(limits_.start).count());
-  return false;
+  return fail(T::kNoAnswer, qint64(duration_cast<seconds>(limits_.start).count()));
 }
 
 bool OfficeInstance::awaitConnection(steady_clock::time_point deadline) {
@@ -169,4 +172,20 @@ OfficeReadResult OfficeInstance::read(const QString& url, ExtensionGroup group) 
   process_.kill();
   call.drain(kDrain);
   return {OfficeReadResult::Outcome::TimedOut, QString(), {}};
+}
+
+OfficeStoreResult OfficeInstance::storeClean(const QString& sourceUrl, const QString& targetUrl,
+                                             ExtensionGroup group, const OfficeCleanSteps& steps) {
+  std::shared_ptr<UnoConnection> connection = connection_;
+  DeadlineCall<OfficeStoreResult> call([connection, sourceUrl, targetUrl, group, steps] {
+    return connection->storeClean(sourceUrl, targetUrl, group, steps);
+  });
+  if (std::optional<OfficeStoreResult> result = call.wait(limits_.load, pump_)) {
+    if (result->outcome != OfficeStoreResult::Outcome::Stored && !process_.running())
+      result->outcome = OfficeStoreResult::Outcome::ConnectionLost;
+    return *result;
+  }
+  process_.kill();
+  call.drain(kDrain);
+  return {OfficeStoreResult::Outcome::TimedOut, QString()};
 }

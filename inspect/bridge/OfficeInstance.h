@@ -26,6 +26,8 @@ public:
   // answer; false, with the reason in the interface language, when it does
   // not within the start limit.
   bool start(const QString& profileUrl, int langNum, QString& problem);
+  // The same with the reason in both languages (0 Japanese, 1 English).
+  bool start(const QString& profileUrl, QString (&problem)[2]);
 
   // Kept until the office has ended, also when it ends after this instance.
   void keepWhileRunning(std::shared_ptr<const void> inUse) { inUse_ = std::move(inUse); }
@@ -35,6 +37,10 @@ public:
 
   // Reads one document within the load limit; past it, the office is killed.
   OfficeReadResult read(const QString& url, ExtensionGroup group);
+
+  // Stores one clean copy within the load limit; past it, the office is killed.
+  OfficeStoreResult storeClean(const QString& sourceUrl, const QString& targetUrl,
+                               ExtensionGroup group, const OfficeCleanSteps& steps);
 
 private:
   void endInBackground();

@@ -2,6 +2,9 @@
 
 #include "OfficeFilters.h"
 #include "OfficeValueText.h"
+#include "UnoCleanCopy.h"
+#include "UnoDocument.h"
+#include "UnoText.h"
 
 #include <QUrl>
 
@@ -27,18 +30,11 @@ using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 
 struct UnoConnection::Remote {
+  Reference<css::uno::XComponentContext> office;
   Reference<css::frame::XDesktop2> desktop;
 };
 
 namespace {
-
-QString toQString(const rtl::OUString& text) {
-  return QString(reinterpret_cast<const QChar*>(text.getStr()), text.getLength());
-}
-
-rtl::OUString toOUString(const QString& text) {
-  return rtl::OUString(reinterpret_cast<const sal_Unicode*>(text.utf16()), text.size());
-}
 
 rtl::OUString programUrl() {
   return toOUString(
@@ -74,18 +70,6 @@ css::uno::Sequence<css::beans::PropertyValue> loadArguments() {
   // Nor is the file remembered among recent documents.
   a[4] = argument("PickListEntry", css::uno::Any(false));
   return args;
-}
-
-QString filterName(const Reference<css::lang::XComponent>& document) {
-  Reference<css::frame::XModel> model(document, UNO_QUERY);
-  if (!model.is())
-    return QString();
-  for (const css::beans::PropertyValue& arg : model->getArgs()) {
-    rtl::OUString name;
-    if (arg.Name == "FilterName" && (arg.Value >>= name))
-      return toQString(name);
-  }
-  return QString();
 }
 
 QString anyText(const css::uno::Any& value) {
@@ -139,29 +123,6 @@ void readProperties(const Reference<css::lang::XComponent>& document, ReportValu
   guarded([&] { v.zenkaihozondateStr = dateText(p->getModificationDate()); });
 }
 
-// Closes the loaded document whatever happens while it is read, so that a
-// warm office holds nothing of it afterwards.
-class DocumentCloser {
-public:
-  explicit DocumentCloser(Reference<css::lang::XComponent> document)
-      : document_(std::move(document)) {}
-  ~DocumentCloser() {
-    try {
-      Reference<css::util::XCloseable> closeable(document_, UNO_QUERY);
-      if (closeable.is())
-        closeable->close(true);
-      else
-        document_->dispose();
-    } catch (const css::uno::Exception&) {
-    }
-  }
-  DocumentCloser(const DocumentCloser&) = delete;
-  DocumentCloser& operator=(const DocumentCloser&) = delete;
-
-private:
-  Reference<css::lang::XComponent> document_;
-};
-
 } // namespace
 
 UnoConnection::UnoConnection(std::unique_ptr<Remote> remote)
@@ -188,6 +149,7 @@ std::shared_ptr<UnoConnection> UnoConnection::connect(const QString& pipeName) {
                           ";urp;StarOffice.ComponentContext"),
         UNO_QUERY_THROW);
     auto remote = std::make_unique<Remote>();
+    remote->office = office;
     remote->desktop = css::frame::Desktop::create(office);
     return std::shared_ptr<UnoConnection>(new UnoConnection(std::move(remote)));
   } catch (const css::uno::Exception&) {
@@ -204,8 +166,8 @@ OfficeReadResult UnoConnection::read(const QString& url, ExtensionGroup group) {
         remote_->desktop->loadComponentFromURL(toOUString(url), "_blank", 0, loadArguments());
     if (!document.is())
       return {Outcome::NotLoaded, QString(), {}};
-    DocumentCloser closer(document);
-    const QString filter = filterName(document);
+    UnoDocument::Closer closer(document);
+    const QString filter = UnoDocument::filterName(document);
     if (!OfficeFilters::belongsTo(group, filter))
       return {Outcome::WrongKind, filter, {}};
     try {
@@ -221,6 +183,15 @@ OfficeReadResult UnoConnection::read(const QString& url, ExtensionGroup group) {
   } catch (const css::uno::Exception& e) {
     return {Outcome::NotLoaded, OfficeValueText::officeMessage(toQString(e.Message)), {}};
   }
+  return result;
+}
+
+OfficeStoreResult UnoConnection::storeClean(const QString& sourceUrl, const QString& targetUrl,
+                                            ExtensionGroup group, const OfficeCleanSteps& steps) {
+  OfficeStoreResult result =
+      UnoCleanCopy::store(remote_->office, sourceUrl, targetUrl, group, steps);
+  if (result.outcome == OfficeStoreResult::Outcome::ConnectionLost)
+    broken_ = true;
   return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExtensionGroup.h"
+#include "OfficeCleaning.h"
 #include "ReportValues.h"
 
 #include <QString>
@@ -44,6 +45,11 @@ public:
   // Loads the document hidden and read-only, macros never run, reads its
   // properties in the report's order, and closes it again.
   OfficeReadResult read(const QString& url, ExtensionGroup group);
+
+  // Loads the document at sourceUrl (a private copy of the original), removes
+  // what goes, and stores it at targetUrl in the format it was read in.
+  OfficeStoreResult storeClean(const QString& sourceUrl, const QString& targetUrl,
+                               ExtensionGroup group, const OfficeCleanSteps& steps);
 
   // Asks the office to end.
   void terminate();
