@@ -622,6 +622,10 @@ of the same name</translation>
 <context>
     <name>TFPrptyFrm</name>
     <message>
+        <source>クリーンコピーを作成...</source>
+        <translation>Make clean copy...</translation>
+    </message>
+    <message>
         <source>File プロパティ</source>
         <translation>File Properties</translation>
     </message>

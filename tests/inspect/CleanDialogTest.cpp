@@ -1,6 +1,6 @@
 // The clean-copy dialog: what it offers, what it asks for, and how it runs.
-#include "CleanChoices.h"
 #include "CleanDialog.h"
+#include "CleanChoices.h"
 #include "CleanResultText.h"
 #include "InspectionPackages.h"
 #include "TempDir.h"
@@ -30,18 +30,26 @@ QString fixture(const char* folder, const char* name) {
 
 // The asked options in the order of askedChoices(), then force.
 QList<bool> flags(const CleanOptions& o) {
-  return {o.removeHidden, o.removeNotes, o.removeAttachments, o.removeMacros, o.removeLinks,
-          o.force};
+  return {o.removeHidden, o.removeNotes, o.removeAttachments,
+          o.removeMacros, o.removeLinks, o.force};
 }
 
 CleanOutcome madeCopy(const QString& original) {
   CleanOutcome outcome;
   outcome.original = original;
   outcome.copy = original.chopped(5) + QStringLiteral("_clean.docx");
-  outcome.removed = {{FindingCategory::Comment, {u"コメント"_s, u"Comments"_s}, u"Reviewer"_s,
-                      u"word/comments.xml"_s, {}, 1},
-                     {FindingCategory::Property, {u"作成者"_s, u"Author"_s}, u"Hanako"_s,
-                      u"docProps/core.xml"_s, {}, 1}};
+  outcome.removed = {{FindingCategory::Comment,
+                      {u"コメント"_s, u"Comments"_s},
+                      u"Reviewer"_s,
+                      u"word/comments.xml"_s,
+                      {},
+                      1},
+                     {FindingCategory::Property,
+                      {u"作成者"_s, u"Author"_s},
+                      u"Hanako"_s,
+                      u"docProps/core.xml"_s,
+                      {},
+                      1}};
   return outcome;
 }
 
@@ -126,8 +134,12 @@ TEST_F(CleanDialogTest, EachAskedBoxMapsToItsOption) {
 TEST(CleanResultText, TellsNothingElseRemainsOnlyWhenProven) {
   installEnglish();
   CleanOutcome kept = madeCopy(u"/d/offer.docx"_s);
-  kept.kept = {{FindingCategory::Hidden, {u"非表示の文字"_s, u"Hidden text"_s}, u"secret\n"_s,
-                u"word/document.xml"_s, {}, 1}};
+  kept.kept = {{FindingCategory::Hidden,
+                {u"非表示の文字"_s, u"Hidden text"_s},
+                u"secret\n"_s,
+                u"word/document.xml"_s,
+                {},
+                1}};
   CleanOutcome refused;
   refused.original = u"/d/signed.pdf"_s;
   refused.error = {u"署名"_s, u"the PDF is signed"_s};
