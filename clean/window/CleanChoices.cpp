@@ -2,9 +2,9 @@
 
 QList<FindingCategory> alwaysRemovedCategories() {
   using C = FindingCategory;
-  return {C::Property,   C::Comment,    C::Person,   C::Revision,        C::Path,
-          C::Printer,    C::Thumbnail,  C::Identifier, C::CustomData,   C::Location,
-          C::Device,     C::PictureMetadata, C::Unreferenced};
+  return {C::Property, C::Comment,         C::Person,      C::Revision,   C::Path,
+          C::Printer,  C::Thumbnail,       C::Identifier,  C::CustomData, C::Location,
+          C::Device,   C::PictureMetadata, C::Unreferenced};
 }
 
 QList<AskedChoice> askedChoices() {

@@ -151,7 +151,8 @@ QList<CleanRequest> CleanDialog::requests() const {
   CleanOptions options;
   const QList<AskedChoice> choices = askedChoices();
   for (int i = 0; i < choices.size(); ++i)
-    options.*(choices.at(i).option) = AskedBoxes.at(i)->isEnabled() && AskedBoxes.at(i)->isChecked();
+    options.*(choices.at(i).option) =
+        AskedBoxes.at(i)->isEnabled() && AskedBoxes.at(i)->isChecked();
   options.force = ForceBox->isVisibleTo(this) && ForceBox->isChecked();
   QList<CleanRequest> list;
   for (const QString& path : paths_) {

@@ -31,10 +31,10 @@ QString CleanResultText::of(const CleanOutcome& outcome, int langNum) {
     return lines.join(u'\n');
   }
   lines << QStringLiteral("  ") + tr("コピー: %1").arg(shownName(outcome.copy));
-  lines << QStringLiteral("  ") + (outcome.removed.isEmpty()
-                                        ? tr("削除したものはありません")
-                                        : tr("削除したもの: %1")
-                                              .arg(findingSummary(outcome.removed, langNum)));
+  lines << QStringLiteral("  ") +
+               (outcome.removed.isEmpty()
+                    ? tr("削除したものはありません")
+                    : tr("削除したもの: %1").arg(findingSummary(outcome.removed, langNum)));
   if (!outcome.kept.isEmpty()) {
     lines << QStringLiteral("  ") + tr("残したもの: %1").arg(findingSummary(outcome.kept, langNum));
     for (const Finding& finding : outcome.kept)

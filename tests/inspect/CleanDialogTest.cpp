@@ -1,8 +1,11 @@
 // The clean-copy dialog: what it offers, what it asks for, and how it runs.
 #include "CleanDialog.h"
 #include "CleanChoices.h"
+#include "CleanHandOver.h"
 #include "CleanResultText.h"
 #include "InspectionPackages.h"
+#include "RecordingUserPort.h"
+#include "TDropSettings.h"
 #include "TempDir.h"
 
 #include <QApplication>
@@ -19,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -234,4 +240,30 @@ TEST_F(CleanDialogTest, EveryControlHasANameAndTakesTheKeyboard) {
   EXPECT_FALSE(dialog.Progress->accessibleName().isEmpty());
 }
 
+// A file manager's action hands the selected names over as bytes: the dialog
+// opens for those that have a faithful text form, a message names the others.
+TEST_F(CleanDialogTest, AHandOverOpensTheDialogForThePathsItCanName) {
+  TDropSettings settings;
+  settings.LangNum = 1;
+  RecordingUserPort user;
+  const QByteArray odd = dir.path().toUtf8() + "/odd\xff.docx";
+  const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const QString dash = dir.write(u"-n 秘.docx"_s);
+  CleanHandOver(settings, user, setup().runner).run({odd, dash.toUtf8()});
+
+  ASSERT_EQ(user.errors.size(), 1);
+  EXPECT_TRUE(user.errors.first().endsWith(u"/odd%FF.docx"_s)) << user.errors.first().toStdString();
+  QList<CleanDialog*> opened;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<CleanDialog*>(window))
+      opened << dialog;
+  }
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened.first()->isVisible());
+  EXPECT_EQ(opened.first()->findChild<QLabel*>(u"FilesLabel"_s)->text(), u"Files: -n 秘.docx"_s);
+  EXPECT_TRUE(opened.first()->testAttribute(Qt::WA_DeleteOnClose));
+  delete opened.first();
+}
 } // namespace
