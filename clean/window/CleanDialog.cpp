@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -181,6 +182,9 @@ void CleanDialog::start() {
 }
 
 void CleanDialog::showOutcome(const CleanOutcome& outcome) {
+  // A blank line between files.
+  if (!Results->document()->isEmpty())
+    Results->appendPlainText(QString());
   Results->appendPlainText(CleanResultText::of(outcome, setup_.langNum));
 }
 
