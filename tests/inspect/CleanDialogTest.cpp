@@ -181,7 +181,8 @@ TEST_F(CleanDialogTest, RunsOffTheGuiThreadAndSurvivesBeingClosed) {
   std::atomic<QThread*> ranOn = nullptr;
   const auto runner = [&](const CleanRequest& request) {
     ranOn = QThread::currentThread();
-    while (!release)
+    // Bounded: a copy made on the GUI thread fails the test instead of hanging it.
+    for (int i = 0; !release && i < 600; ++i)
       QThread::msleep(5);
     returned = true;
     return madeCopy(request.path);
