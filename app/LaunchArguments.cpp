@@ -41,13 +41,15 @@ LaunchArguments failure(const char* reason) {
   return result;
 }
 
-LaunchArguments zoneRun(const QByteArrayList& rest, int zone, const QByteArray& currentFolder) {
+// zone 0: the paths of --clean.
+LaunchArguments pathsRun(const QByteArrayList& rest, int zone, const QByteArray& currentFolder) {
   qsizetype first = 0;
   if (!rest.isEmpty() && rest.first() == "--")
     first = 1;
   if (first >= rest.size())
-    return failure("--zone needs at least one path after the zone number");
-  ZoneRequest request{zone, {}};
+    return failure(zone == 0 ? "--clean needs at least one path"
+                             : "--zone needs at least one path after the zone number");
+  ZoneRequest request{zone, {}, zone == 0};
   for (qsizetype i = first; i < rest.size(); ++i) {
     if (rest.at(i).isEmpty())
       return failure("an empty path was given");
@@ -74,7 +76,12 @@ LaunchArguments LaunchArguments::parse(const QByteArrayList& arguments,
       const auto zone = zoneNumber(arguments.at(i + 1));
       if (!zone)
         return failure("--zone must be a number from 1 to 9");
-      LaunchArguments run = zoneRun(arguments.mid(i + 2), *zone, currentFolder);
+      LaunchArguments run = pathsRun(arguments.mid(i + 2), *zone, currentFolder);
+      run.help = result.help;
+      return run;
+    }
+    if (arg == kCleanOption) {
+      LaunchArguments run = pathsRun(arguments.mid(i + 1), 0, currentFolder);
       run.help = result.help;
       return run;
     }
@@ -84,7 +91,7 @@ LaunchArguments LaunchArguments::parse(const QByteArrayList& arguments,
       afterOption = !arg.startsWith("--");
       continue;
     } else if (!afterOption) {
-      return failure("paths need --zone N before them");
+      return failure("paths need --zone N or --clean before them");
     }
     afterOption = false;
   }
@@ -103,13 +110,13 @@ LaunchArguments LaunchArguments::parse(int argc, char** argv) {
 int LaunchArguments::toolkitArgumentCount(const QByteArrayList& arguments) {
   int count = 0;
   while (count < arguments.size() && arguments.at(count) != kZoneOption &&
-         arguments.at(count) != "--")
+         arguments.at(count) != kCleanOption && arguments.at(count) != "--")
     ++count;
   return count;
 }
 
 QString LaunchArguments::usage() {
-  return QStringLiteral("usage: tessaly [--zone N [--] PATH...]\n"
+  return QStringLiteral("usage: tessaly [--zone N [--] PATH... | --clean [--] PATH...]\n"
                         "\n"
                         "Starts the drop panel program, or brings the one that runs forward.\n"
                         "\n"
@@ -117,5 +124,8 @@ QString LaunchArguments::usage() {
                         "                    dropped on it: the program that runs takes them,\n"
                         "                    else a new one starts; the zone must be enabled.\n"
                         "                    Everything after N is a path.\n"
+                        "  --clean PATH...   offer clean copies of the files: the program that\n"
+                        "                    runs opens its clean-copy dialog for them, else a\n"
+                        "                    new one starts. Everything after it is a path.\n"
                         "  --help            show this text\n");
 }

@@ -8,14 +8,16 @@
 
 #include <optional>
 
-// The command line of the desktop program: `tessaly [--zone N [--] PATH...]`.
-// Everything after the zone number is a path, made absolute against the
-// folder the program was started in. Options before --zone are left to Qt
-// (-platform, -display ...), and so is a bare word right after one of them:
-// it is that option's value. Qt never sees what follows --zone or --: it
-// would take a file named -platformpluginpath for its option.
+// The command line of the desktop program:
+// `tessaly [--zone N [--] PATH... | --clean [--] PATH...]`. Everything after
+// the zone number or --clean is a path, made absolute against the folder the
+// program was started in. Options before them are left to Qt (-platform,
+// -display ...), and so is a bare word right after one of them: it is that
+// option's value. Qt never sees what follows --zone, --clean or --: it would
+// take a file named -platformpluginpath for its option.
 struct LaunchArguments {
   inline static const QByteArray kZoneOption = QByteArrayLiteral("--zone");
+  inline static const QByteArray kCleanOption = QByteArrayLiteral("--clean");
 
   std::optional<ZoneRequest> request;
   bool help = false;

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr quint32 kTag = 0x5453'5a31; // "TSZ1"
+constexpr quint32 kTag = 0x5453'5a31;      // "TSZ1"
+constexpr quint32 kCleanTag = 0x5453'4331; // "TSC1"
 
 void fixVersion(QDataStream& stream) {
   stream.setVersion(QDataStream::Qt_6_4);
@@ -21,7 +22,7 @@ QByteArray ZoneRequest::encode() const {
   QByteArray bytes;
   QDataStream out(&bytes, QIODevice::WriteOnly);
   fixVersion(out);
-  out << kTag << qint32(zone) << quint32(paths.size());
+  out << (clean ? kCleanTag : kTag) << qint32(zone) << quint32(paths.size());
   for (const QByteArray& path : paths)
     out << path;
   return bytes;
@@ -34,9 +35,11 @@ std::optional<ZoneRequest> ZoneRequest::decode(const QByteArray& bytes) {
   qint32 zone = 0;
   quint32 count = 0;
   in >> tag >> zone >> count;
-  if (in.status() != QDataStream::Ok || tag != kTag || zone < 1 || zone > 9 || count == 0)
+  const bool clean = tag == kCleanTag;
+  const bool zoneValid = clean ? zone == 0 : tag == kTag && zone >= 1 && zone <= 9;
+  if (in.status() != QDataStream::Ok || !zoneValid || count == 0)
     return std::nullopt;
-  ZoneRequest request{zone, {}};
+  ZoneRequest request{zone, {}, clean};
   // Each path takes at least its four length bytes: a count beyond that is a lie.
   if (count > quint32(bytes.size() / 4))
     return std::nullopt;

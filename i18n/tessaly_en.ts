@@ -2,6 +2,104 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>CleanDialog</name>
+    <message>
+        <source>非表示の内容（テキスト・行・列・シート・スライド・図形）</source>
+        <translation>Hidden content (text, rows, columns, sheets, slides, shapes)</translation>
+    </message>
+    <message>
+        <source>スピーカーノート</source>
+        <translation>Speaker notes</translation>
+    </message>
+    <message>
+        <source>添付ファイルと埋め込みオブジェクト</source>
+        <translation>Attachments and embedded objects</translation>
+    </message>
+    <message>
+        <source>マクロ</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>外部リンク</source>
+        <translation>External links</translation>
+    </message>
+    <message>
+        <source>クリーンコピーを作成</source>
+        <translation>Make clean copy</translation>
+    </message>
+    <message>
+        <source>対象: %1</source>
+        <translation>Files: %1</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>常に削除するもの</source>
+        <translation>Always removed</translation>
+    </message>
+    <message>
+        <source>指定したときだけ削除するもの（内容が変わります）</source>
+        <translation>Removed only when asked (changes the content)</translation>
+    </message>
+    <message>
+        <source>このファイルにはありません</source>
+        <translation>Not in the file</translation>
+    </message>
+    <message>
+        <source>電子署名のあるPDFです。コピーでは署名が無効になります。</source>
+        <translation>The PDF is digitally signed: a copy breaks its signature.</translation>
+    </message>
+    <message>
+        <source>署名が無効になることを承知で作成する</source>
+        <translation>Make the copy although the signature breaks</translation>
+    </message>
+    <message>
+        <source>作成しています</source>
+        <translation>Making the copies</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Make copy</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CleanResultText</name>
+    <message>
+        <source>コピーは作成されませんでした: %1</source>
+        <translation>No copy was made: %1</translation>
+    </message>
+    <message>
+        <source>コピー: %1</source>
+        <translation>Copy: %1</translation>
+    </message>
+    <message>
+        <source>削除したものはありません</source>
+        <translation>Nothing to remove</translation>
+    </message>
+    <message>
+        <source>削除したもの: %1</source>
+        <translation>Removed: %1</translation>
+    </message>
+    <message>
+        <source>残したもの: %1</source>
+        <translation>Kept: %1</translation>
+    </message>
+    <message>
+        <source>ほかには何も残っていません。</source>
+        <translation>Nothing else remains.</translation>
+    </message>
+    <message>
+        <source>確認できませんでした: %1</source>
+        <translation>Not proven clean: %1</translation>
+    </message>
+</context>
+<context>
     <name>DrpActions</name>
     <message>
         <source>Dropパネル 表示 (&amp;D)</source>
@@ -523,6 +621,10 @@ of the same name</translation>
 </context>
 <context>
     <name>TFPrptyFrm</name>
+    <message>
+        <source>クリーンコピーを作成...</source>
+        <translation>Make clean copy...</translation>
+    </message>
     <message>
         <source>File プロパティ</source>
         <translation>File Properties</translation>

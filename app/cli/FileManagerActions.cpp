@@ -10,6 +10,9 @@
 namespace {
 
 const BilingualText kZoneLabel{u"ゾーン%1 %2", u"Zone %1 %2"};
+const BilingualText kCleanLabel{u"クリーンコピーを作成", u"Make clean copy"};
+// What the action starts the program with, before the selected files.
+const QString kCleanArguments = QStringLiteral("--clean");
 const QString kSubmenu = QStringLiteral("Tessaly");
 
 QList<int> enabledZones(const TDropSettings& s) {
@@ -67,21 +70,35 @@ QString scriptName(const QString& label) {
   return name;
 }
 
-QByteArray script(const QString& program, int zone, const QString& label) {
+QString zoneArguments(int zone) {
+  return QStringLiteral("--zone ") + QString::number(zone);
+}
+
+QByteArray script(const QString& program, const QString& arguments, const QString& label) {
   // Both file managers give the selected files as arguments.
   return QStringLiteral("#!/bin/sh\n"
                         "# %1\n"
                         "# %2: Tessaly on the selected files.\n"
-                        "exec %3 --zone %4 -- \"$@\"\n")
+                        "exec %3 %4 -- \"$@\"\n")
       .arg(QLatin1String(FileManagerActions::kMarker), label.simplified(), shellQuoted(program),
-           QString::number(zone))
+           arguments)
       .toUtf8();
+}
+
+QString serviceAction(const QString& id, const QString& label, const QString& program,
+                      const QString& arguments) {
+  return QStringLiteral("\n[Desktop Action %1]\n"
+                        "Name=%2\n"
+                        "Icon=tessaly\n"
+                        "Exec=%3 %4 %F\n")
+      .arg(id, entryValue(label), execProgram(program), arguments);
 }
 
 QByteArray serviceMenu(const TDropSettings& s, const QString& program, const QList<int>& zones) {
   QStringList ids;
   for (int zone : zones)
     ids << QStringLiteral("zone%1").arg(zone);
+  ids << QStringLiteral("clean");
   QString text = QStringLiteral("[Desktop Entry]\n"
                                 "Type=Service\n"
                                 "ServiceTypes=KonqPopupMenu/Plugin\n"
@@ -91,13 +108,11 @@ QByteArray serviceMenu(const TDropSettings& s, const QString& program, const QLi
                                 "X-KDE-Protocols=file\n"
                                 "%3\n")
                      .arg(ids.join(u';'), kSubmenu, QLatin1String(FileManagerActions::kMarker));
-  for (int zone : zones) {
-    text += QStringLiteral("\n[Desktop Action zone%1]\n"
-                           "Name=%2\n"
-                           "Icon=tessaly\n"
-                           "Exec=%3 --zone %1 %F\n")
-                .arg(QString::number(zone), entryValue(label(s, zone)), execProgram(program));
-  }
+  for (int zone : zones)
+    text += serviceAction(QStringLiteral("zone%1").arg(zone), label(s, zone), program,
+                          zoneArguments(zone));
+  text +=
+      serviceAction(QStringLiteral("clean"), kCleanLabel.in(s.LangNum), program, kCleanArguments);
   return text.toUtf8();
 }
 
@@ -132,8 +147,12 @@ QList<FileManagerActions::File> FileManagerActions::build(const TDropSettings& s
   for (const QString& folder : folders.scriptFolders()) {
     for (int zone : zones) {
       const QString name = label(settings, zone);
-      files.append({folder + u'/' + scriptName(name), script(program, zone, name), true});
+      files.append(
+          {folder + u'/' + scriptName(name), script(program, zoneArguments(zone), name), true});
     }
+    const QString clean = kCleanLabel.in(settings.LangNum);
+    files.append(
+        {folder + u'/' + scriptName(clean), script(program, kCleanArguments, clean), true});
   }
   return files;
 }

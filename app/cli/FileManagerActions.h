@@ -8,10 +8,10 @@
 struct TDropSettings;
 
 // What lets file managers run the enabled zones on the files selected in
-// them: a Dolphin service menu and Nautilus and Caja scripts, the property
-// report among them. None is an application for a file type: installing
-// them never changes what opens a file by default. Every file carries a
-// marker line, so that only ours are ever replaced or removed.
+// them, and open the clean-copy dialog for them: a Dolphin service menu and
+// Nautilus and Caja scripts, the property report among them. None is an application for a file
+// type: installing them never changes what opens a file by default. Every file carries a marker
+// line, so that only ours are ever replaced or removed.
 class FileManagerActions {
 public:
   // The user's folders the files go to.
@@ -37,8 +37,9 @@ public:
 
   static constexpr char kMarker[] = "X-Tessaly-Action=true";
 
-  // The files for the zones the settings enable, in the interface language;
-  // program is the absolute path of the desktop program they start.
+  // The files for the zones the settings enable and for clean copies (none
+  // when no zone is enabled), in the interface language; program is the
+  // absolute path of the desktop program they start.
   static QList<File> build(const TDropSettings& settings, const QString& program,
                            const Folders& folders);
   static bool isOurs(const QByteArray& content);

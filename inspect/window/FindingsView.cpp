@@ -58,9 +58,22 @@ void FindingsView::addInspection(const Inspection& inspection, int langNum) {
   const QString name = escapedForDisplay(fileNamePart(inspection.path));
   SummaryLabel->setText(name + QStringLiteral(": ") + summary);
   auto* file = new QTreeWidgetItem({name, summary});
+  file->setData(0, Qt::UserRole, inspection.path);
   FindingsTree->insertTopLevelItem(0, file);
   for (const auto& [category, count] : categoryCounts(inspection.findings))
     addCategory(file, inspection.findings, category, count, langNum);
   FindingsTree->collapseAll();
   file->setExpanded(true);
+}
+
+QString FindingsView::selectedPath() const {
+  // The current item may be one the view chose by itself on focus: only a
+  // selection is the user's choice.
+  const QList<QTreeWidgetItem*> selected = FindingsTree->selectedItems();
+  if (selected.isEmpty())
+    return QString();
+  const QTreeWidgetItem* item = selected.first();
+  while (item->parent())
+    item = item->parent();
+  return item->data(0, Qt::UserRole).toString();
 }

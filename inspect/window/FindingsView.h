@@ -18,6 +18,8 @@ public:
 
   // Adds one file's findings at the top; langNum chooses their language.
   void addInspection(const Inspection& inspection, int langNum);
+  // The file of the row the user selected; empty when none is.
+  QString selectedPath() const;
 
   QLabel* SummaryLabel = nullptr;
   QTreeWidget* FindingsTree = nullptr;

@@ -3,10 +3,11 @@
 #include "TFPrptyFrm.h"
 
 PropertyChecker::PropertyChecker(const TDropSettings& settings, UserPort& user,
-                                 ReportReaders readers)
+                                 ReportReaders readers, CleanJob::Runner cleaner)
     : settings_(settings)
     , user_(user)
-    , readers_(std::move(readers)) {}
+    , readers_(std::move(readers))
+    , cleaner_(std::move(cleaner)) {}
 
 // The window goes with the program without a close: its place is written
 // only when the user or the drop dispatch closes it.
@@ -16,7 +17,7 @@ PropertyChecker::~PropertyChecker() {
 
 void PropertyChecker::filePropertyCheck(int /*bxNo*/, const QString& fileName) {
   if (!window_) {
-    window_ = new TFPrptyFrm(settings_, user_, readers_);
+    window_ = new TFPrptyFrm(settings_, user_, readers_, cleaner_);
     // A closing window is as good as gone: the next check opens a new one.
     QObject::connect(window_, &TFPrptyFrm::closed, window_, [this] { window_.clear(); });
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CleanJob.h"
 #include "PropertyCheckPort.h"
 #include "ReportReaders.h"
 
@@ -13,7 +14,9 @@ struct TDropSettings;
 // created by the first check and gone when the user closes it.
 class PropertyChecker : public PropertyCheckPort {
 public:
-  PropertyChecker(const TDropSettings& settings, UserPort& user, ReportReaders readers);
+  // cleaner makes the clean copies the window offers; without one it offers none.
+  PropertyChecker(const TDropSettings& settings, UserPort& user, ReportReaders readers,
+                  CleanJob::Runner cleaner = {});
   ~PropertyChecker() override;
   PropertyChecker(const PropertyChecker&) = delete;
   PropertyChecker& operator=(const PropertyChecker&) = delete;
@@ -28,5 +31,6 @@ private:
   const TDropSettings& settings_;
   UserPort& user_;
   ReportReaders readers_;
+  CleanJob::Runner cleaner_;
   QPointer<TFPrptyFrm> window_;
 };

@@ -1,5 +1,6 @@
 #include "TFPrptyFrm.h"
 
+#include "CleanDialog.h"
 #include "DocumentSources.h"
 #include "FindingsView.h"
 #include "PdfInfoPath.h"
@@ -45,9 +46,11 @@ void openInDesktop(const QString& fileName) {
 
 } // namespace
 
-TFPrptyFrm::TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers)
+TFPrptyFrm::TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers,
+                       CleanJob::Runner cleaner)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , settings_(settings)
+    , cleaner_(std::move(cleaner))
     , report_(settings, user, sink_, std::move(readers))
     , sources_(standardDocumentSources(settings, user, openInDesktop,
                                        [this](bool starting) { showOfficeStarting(starting); })) {
@@ -90,6 +93,8 @@ void TFPrptyFrm::buildLayout() {
     Splitter1->setSizes({146, 250, 200});
   }
   layout->addWidget(Splitter1, 1);
+  if (cleaner_)
+    layout->addWidget(buildCleanBar());
 }
 
 QWidget* TFPrptyFrm::buildButtonBar() {
@@ -153,6 +158,36 @@ QWidget* TFPrptyFrm::buildMemo() {
   return panel;
 }
 
+QWidget* TFPrptyFrm::buildCleanBar() {
+  auto* panel = new QWidget(this);
+  CleanButton = new QPushButton(tr("クリーンコピーを作成..."), panel);
+  CleanButton->setObjectName(QStringLiteral("CleanButton"));
+  CleanButton->setAccessibleName(CleanButton->text());
+  CleanButton->setEnabled(false);
+  connect(CleanButton, &QPushButton::clicked, this, &TFPrptyFrm::openCleanDialog);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(6, 2, 6, 4);
+  row->addStretch();
+  row->addWidget(CleanButton);
+  return panel;
+}
+
+QString TFPrptyFrm::cleanCandidate() const {
+  const QString chosen = Findings ? Findings->selectedPath() : QString();
+  if (!chosen.isEmpty() || reported_.isEmpty())
+    return chosen;
+  return reported_.last();
+}
+
+void TFPrptyFrm::openCleanDialog() {
+  const QString path = cleanCandidate();
+  if (path.isEmpty())
+    return;
+  auto* dialog = new CleanDialog({path}, {settings_.LangNum, QString(), cleaner_}, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+}
+
 void TFPrptyFrm::showOfficeStarting(bool starting) {
   OfficeNotice->setVisible(starting);
 }
@@ -177,6 +212,9 @@ void TFPrptyFrm::placeFromIni() {
 void TFPrptyFrm::UpdateFileSummary(const QString& fileName) {
   // A run may let events run (a close among them): the window goes only after the last run.
   ++runs_;
+  reported_ << fileName;
+  if (CleanButton)
+    CleanButton->setEnabled(true);
   if (const std::optional<int> count = report_.UpdateFileSummary(fileName))
     Edit1->setText(QString::number(*count));
   if (Findings && !closing_)

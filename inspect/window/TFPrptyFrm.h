@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CleanJob.h"
 #include "MemoSink.h"
 #include "PropertyReport.h"
 
@@ -25,7 +26,8 @@ public:
   // pull-back onto the desktop reckons with it.
   static constexpr int kDesignedWidth = 300;
 
-  TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers);
+  TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers,
+             CleanJob::Runner cleaner = {});
   ~TFPrptyFrm() override;
 
   // Appends the report of one file, and what else travels with it; the
@@ -33,6 +35,12 @@ public:
   void UpdateFileSummary(const QString& fileName);
 
   PropertyReport& report() { return report_; }
+
+  // The file a clean copy is offered for: the one chosen among the findings,
+  // else the newest one reported.
+  QString cleanCandidate() const;
+
+  QPushButton* CleanButton = nullptr;
 
 signals:
   // The window is closing: whoever holds it lets go, it frees itself.
@@ -46,10 +54,14 @@ private:
   QWidget* buildButtonBar();
   QWidget* buildGuidance();
   QWidget* buildMemo();
+  QWidget* buildCleanBar();
+  void openCleanDialog();
   void placeFromIni();
   void showOfficeStarting(bool starting);
 
   const TDropSettings& settings_;
+  CleanJob::Runner cleaner_;
+  QStringList reported_;
   QPushButton* BitBtn1 = nullptr;
   QLabel* Label1 = nullptr;
   QLineEdit* Edit1 = nullptr;

@@ -89,22 +89,35 @@ const QStringList kAllFiles{
     QStringLiteral("data/nautilus/scripts/Tessaly/Zone 7 RF:3char del"),
     QStringLiteral("data/nautilus/scripts/Tessaly/Zone 8 Property disp."),
 };
+// The clean copy's action, beside the zones'.
+const QStringList kCleanFiles{
+    QStringLiteral("config/caja/scripts/Tessaly/Make clean copy"),
+    QStringLiteral("data/nautilus/scripts/Tessaly/Make clean copy"),
+};
+QStringList withClean(QStringList files) {
+  files << kCleanFiles;
+  files.sort();
+  return files;
+}
 // Where earlier versions put an "Open with" entry for the property report.
 const QString kFormerOpenWith = QStringLiteral("data/applications/tessaly-properties.desktop");
 
 TEST_F(FileManagerActionsTest, InstallPutsTheEnabledZonesIntoEveryFileManager) {
   const CliRun run = install();
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(installed(), kAllFiles);
-  EXPECT_EQ(run.out.count(u'\n'), kAllFiles.size()) << "each file written is listed";
+  EXPECT_EQ(installed(), withClean(kAllFiles));
+  EXPECT_EQ(run.out.count(u'\n'), withClean(kAllFiles).size()) << "each file written is listed";
 
   // Dolphin and both script folders list only executable entries.
-  for (const QString& file : kAllFiles)
+  for (const QString& file : withClean(kAllFiles))
     EXPECT_TRUE(QFileInfo(home.file(file)).isExecutable()) << file.toStdString();
   const QByteArray menu = read(home.file(kAllFiles.at(3)));
   EXPECT_TRUE(menu.contains(bin.file(QStringLiteral("tessaly")).toUtf8() + "\" --zone 1 %F\n"))
       << menu.toStdString();
-  EXPECT_TRUE(menu.contains("Actions=zone1;zone7;zone8;\n")) << menu.toStdString();
+  EXPECT_TRUE(menu.contains("Actions=zone1;zone7;zone8;clean;\n")) << menu.toStdString();
+  EXPECT_TRUE(menu.contains(bin.file(QStringLiteral("tessaly")).toUtf8() + "\" --clean %F\n"))
+      << menu.toStdString();
+  EXPECT_TRUE(menu.contains("Name=Make clean copy\n")) << menu.toStdString();
   EXPECT_TRUE(menu.contains("Name=Zone 7 RF:3char del\n")) << menu.toStdString();
   EXPECT_TRUE(menu.contains("Name=Zone 8 Property disp.\n")) << menu.toStdString();
 }
@@ -112,13 +125,17 @@ TEST_F(FileManagerActionsTest, InstallPutsTheEnabledZonesIntoEveryFileManager) {
 TEST_F(FileManagerActionsTest, NamesFollowTheInterfaceLanguage) {
   writeIni("Lang=0\nFldChkBx1=1\nFldChkBx8=1\n");
   ASSERT_EQ(install().status, 0);
-  EXPECT_EQ(
-      installed(),
-      (QStringList{QStringLiteral("config/caja/scripts/Tessaly/ゾーン1 「秘」"),
-                   QStringLiteral("config/caja/scripts/Tessaly/ゾーン8 プロパティ表示"),
-                   kAllFiles.at(3), QStringLiteral("data/nautilus/scripts/Tessaly/ゾーン1 「秘」"),
-                   QStringLiteral("data/nautilus/scripts/Tessaly/ゾーン8 プロパティ表示")}));
+  QStringList expected{QStringLiteral("config/caja/scripts/Tessaly/ゾーン1 「秘」"),
+                       QStringLiteral("config/caja/scripts/Tessaly/ゾーン8 プロパティ表示"),
+                       QStringLiteral("config/caja/scripts/Tessaly/クリーンコピーを作成"),
+                       kAllFiles.at(3),
+                       QStringLiteral("data/nautilus/scripts/Tessaly/ゾーン1 「秘」"),
+                       QStringLiteral("data/nautilus/scripts/Tessaly/ゾーン8 プロパティ表示"),
+                       QStringLiteral("data/nautilus/scripts/Tessaly/クリーンコピーを作成")};
+  expected.sort();
+  EXPECT_EQ(installed(), expected);
   EXPECT_TRUE(read(home.file(kAllFiles.at(3))).contains("Name=ゾーン8 プロパティ表示\n"));
+  EXPECT_TRUE(read(home.file(kAllFiles.at(3))).contains("Name=クリーンコピーを作成\n"));
 }
 
 // Dolphin's service menu is no freedesktop application entry, but each of
@@ -126,7 +143,7 @@ TEST_F(FileManagerActionsTest, NamesFollowTheInterfaceLanguage) {
 TEST_F(FileManagerActionsTest, TheEntriesAreValidDesktopEntries) {
   ASSERT_EQ(install().status, 0);
   const QList<QByteArray> groups = read(home.file(kAllFiles.at(3))).split('[');
-  ASSERT_EQ(groups.size(), 5) << "the menu and three actions";
+  ASSERT_EQ(groups.size(), 6) << "the menu, three zones and the clean copy";
   for (const QByteArray& group : groups.mid(2)) {
     const QByteArray values = group.mid(group.indexOf('\n') + 1);
     home.write(QStringLiteral("action.desktop"),
@@ -164,11 +181,11 @@ TEST_F(FileManagerActionsTest, InstallAgainFollowsTheZonesAndRemoveTakesAllOut) 
   ASSERT_EQ(install().status, 0);
   writeIni("Lang=1\nFldChkBx1=1\n");
   ASSERT_EQ(install().status, 0);
-  EXPECT_EQ(installed(), (QStringList{kAllFiles.at(0), kAllFiles.at(3), kAllFiles.at(4)}));
+  EXPECT_EQ(installed(), withClean({kAllFiles.at(0), kAllFiles.at(3), kAllFiles.at(4)}));
 
   const CliRun run = remove();
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out.count(u'\n'), 3) << "each file removed is listed";
+  EXPECT_EQ(run.out.count(u'\n'), 5) << "each file removed is listed";
   EXPECT_EQ(installed(), QStringList());
   EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("data/nautilus/scripts/Tessaly"))));
   EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("config/caja/scripts/Tessaly"))));
@@ -219,7 +236,7 @@ TEST_F(FileManagerActionsTest, AnOpenWithEntryOfAnEarlierInstallGoes) {
                                   FileManagerActions::kMarker + '\n');
   const CliRun run = install();
   EXPECT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(installed(), kAllFiles);
+  EXPECT_EQ(installed(), withClean(kAllFiles));
 }
 
 TEST_F(FileManagerActionsTest, WithoutTheDesktopProgramNothingIsInstalled) {
@@ -253,10 +270,10 @@ class ActionLaunchTest : public testing::Test {
 protected:
   TempDir tmp;
   QString program;
-  QStringList names{QStringLiteral("-n"),         QStringLiteral("a b"),
-                    QStringLiteral("$(touch x)"), QStringLiteral("new\nline"),
-                    QStringLiteral("'q' \"d\""),  QStringLiteral("back\\slash"),
-                    QStringLiteral("*"),          QStringLiteral("%F")};
+  QStringList names{
+      QStringLiteral("-n"),        QStringLiteral("a b"),       QStringLiteral("$(touch x)"),
+      QStringLiteral("new\nline"), QStringLiteral("'q' \"d\""), QStringLiteral("back\\slash"),
+      QStringLiteral("*"),         QStringLiteral("%F"),        QStringLiteral("秘 報告")};
   QList<FileManagerActions::File> files;
 
   void SetUp() override {
@@ -294,22 +311,29 @@ protected:
 };
 
 TEST_F(ActionLaunchTest, ScriptsPassTheSelectedNamesAsTheyAre) {
-  QByteArray content;
-  const QString script =
-      written(QStringLiteral("/nautilus/scripts/Tessaly/ゾーン1 「秘」"), content);
-  ASSERT_FALSE(script.isEmpty());
-  tmp.write(QStringLiteral("script"), content);
-  QFile::setPermissions(tmp.file(QStringLiteral("script")),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QProcess run;
-  run.setWorkingDirectory(tmp.file(QStringLiteral("files")));
-  run.start(tmp.file(QStringLiteral("script")), names);
-  ASSERT_TRUE(run.waitForFinished(10000));
-  EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-  EXPECT_EQ(recorded(),
-            QStringList({QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("--")}) +
-                names);
-  EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("files/x"))));
+  const struct {
+    QString script;
+    QStringList options;
+  } rows[] = {
+      {QStringLiteral("/nautilus/scripts/Tessaly/ゾーン1 「秘」"),
+       {QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("--")}},
+      {QStringLiteral("/caja/scripts/Tessaly/クリーンコピーを作成"),
+       {QStringLiteral("--clean"), QStringLiteral("--")}},
+  };
+  for (const auto& row : rows) {
+    QByteArray content;
+    ASSERT_FALSE(written(row.script, content).isEmpty()) << row.script.toStdString();
+    tmp.write(QStringLiteral("script"), content);
+    QFile::setPermissions(tmp.file(QStringLiteral("script")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess run;
+    run.setWorkingDirectory(tmp.file(QStringLiteral("files")));
+    run.start(tmp.file(QStringLiteral("script")), names);
+    ASSERT_TRUE(run.waitForFinished(10000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    EXPECT_EQ(recorded(), row.options + names) << row.script.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tmp.file(QStringLiteral("files/x"))));
+  }
 }
 
 bool waitUntil(const std::function<bool()>& done, int ms) {
@@ -338,12 +362,17 @@ TEST_F(ActionLaunchTest, DesktopEntriesStartTheProgramWithTheSelectedPaths) {
   const struct {
     const char* name;
     QByteArray entry;
-    QString zone;
+    QStringList options;
   } rows[] = {
-      {"header zone", "[Desktop Entry]\nType=Application\nName=T\n" + execOf("zone1") + "\n",
-       QStringLiteral("1")},
-      {"property report", "[Desktop Entry]\nType=Application\nName=T\n" + execOf("zone8") + "\n",
-       QStringLiteral("8")},
+      {"header zone",
+       "[Desktop Entry]\nType=Application\nName=T\n" + execOf("zone1") + "\n",
+       {QStringLiteral("--zone"), QStringLiteral("1")}},
+      {"property report",
+       "[Desktop Entry]\nType=Application\nName=T\n" + execOf("zone8") + "\n",
+       {QStringLiteral("--zone"), QStringLiteral("8")}},
+      {"clean copy",
+       "[Desktop Entry]\nType=Application\nName=T\n" + execOf("clean") + "\n",
+       {QStringLiteral("--clean")}},
   };
   for (const auto& row : rows) {
     tmp.write(QStringLiteral("entry.desktop"), row.entry);
@@ -353,7 +382,7 @@ TEST_F(ActionLaunchTest, DesktopEntriesStartTheProgramWithTheSelectedPaths) {
                      paths);
     ASSERT_TRUE(launch.waitForFinished(10000)) << "gio is needed (scripts/deps)";
     EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
-    const QStringList expected = QStringList{QStringLiteral("--zone"), row.zone} + paths;
+    const QStringList expected = row.options + paths;
     EXPECT_TRUE(waitUntil([&] { return recorded() == expected; }, 5000))
         << row.name << ": " << recorded().join(u'|').toStdString();
     QFile::remove(program + QStringLiteral(".args"));

@@ -47,6 +47,31 @@ TEST(LaunchArguments, AZoneRunTakesEveryLaterArgumentAsAnAbsolutePath) {
   }
 }
 
+// The clean-copy dialog takes its paths as a zone run does: none is an option.
+TEST(LaunchArguments, ACleanRunTakesEveryLaterArgumentAsAnAbsolutePath) {
+  const struct {
+    const char* name;
+    QByteArrayList arguments;
+    QByteArrayList paths;
+  } rows[] = {
+      {"absolute and relative", {"--clean", "/a/b", "c d"}, {"/a/b", "/work/files/c d"}},
+      {"a first -- is no path",
+       {"--clean", "--", "-x", "--"},
+       {"/work/files/-x", "/work/files/--"}},
+      {"options after it are paths",
+       {"--clean", "--zone", "2", "--help"},
+       {"/work/files/--zone", "/work/files/2", "/work/files/--help"}},
+      {"Qt's options before", {"-platform", "offscreen", "--clean", "f"}, {"/work/files/f"}},
+      {"bytes that are no UTF-8 stay", {"--clean", "\xff 秘"}, {"/work/files/\xff 秘"}},
+  };
+  for (const auto& row : rows) {
+    const LaunchArguments parsed = LaunchArguments::parse(row.arguments, kHere);
+    EXPECT_TRUE(parsed.error.isEmpty()) << row.name << ": " << parsed.error.toStdString();
+    ASSERT_TRUE(parsed.request) << row.name;
+    EXPECT_EQ(*parsed.request, (ZoneRequest{0, row.paths, true})) << row.name;
+  }
+}
+
 TEST(LaunchArguments, WithoutAZoneNothingIsRun) {
   for (const QByteArrayList& arguments :
        {QByteArrayList{}, QByteArrayList{"--after-restart"}, QByteArrayList{"-style", "fusion"}}) {
@@ -72,6 +97,9 @@ TEST(LaunchArguments, UsageErrorsNameTheirReason) {
       {{"--zone", "1", "--"}, kHere},
       {{"--zone", "1", "/a", ""}, kHere},
       {{"--zone", "1", "relative"}, QByteArray()},
+      {{"--clean"}, kHere},
+      {{"--clean", "--"}, kHere},
+      {{"--clean", "relative"}, QByteArray()},
   };
   for (const auto& row : rows) {
     const LaunchArguments parsed = LaunchArguments::parse(row.arguments, row.folder);
@@ -95,6 +123,7 @@ TEST(LaunchArguments, QtReadsOnlyWhatComesBeforeTheZoneRun) {
       {{"-style", "fusion", "--zone", "1", "-platform", "minimal"}, 2},
       {{"-reverse", "--", "-platform", "minimal"}, 1},
       {{"--after-restart", "--zone", "1", "--", "-reverse"}, 1},
+      {{"-reverse", "--clean", "-platform", "minimal"}, 1},
   };
   for (const auto& row : rows)
     EXPECT_EQ(LaunchArguments::toolkitArgumentCount(row.arguments), row.toolkit)
@@ -116,6 +145,8 @@ TEST(ZoneRequest, DecodeGivesBackWhatWasEncoded) {
     everyByte.append(char(i));
   const ZoneRequest request{8, {"/a", "/" + everyByte, "/files/「秘」 report.pdf"}};
   EXPECT_EQ(ZoneRequest::decode(request.encode()), request);
+  const ZoneRequest clean{0, {"/" + everyByte, "/-platform"}, true};
+  EXPECT_EQ(ZoneRequest::decode(clean.encode()), clean);
 }
 
 TEST(ZoneRequest, DecodeRefusesWhatEncodeCannotHaveMade) {
@@ -137,6 +168,8 @@ TEST(ZoneRequest, DecodeRefusesWhatEncodeCannotHaveMade) {
       {"an empty path", ZoneRequest{1, {QByteArray()}}.encode()},
       {"a NUL in a path", ZoneRequest{1, {QByteArray("/a\0b", 4)}}.encode()},
       {"more paths announced than bytes", hugeCount},
+      {"a clean request with a zone", ZoneRequest{1, {"/a"}, true}.encode()},
+      {"a clean request without paths", ZoneRequest{0, {}, true}.encode()},
   };
   for (const auto& row : rows)
     EXPECT_FALSE(ZoneRequest::decode(row.bytes)) << row.name;

@@ -1,4 +1,5 @@
 // The property window's second part: what else travels with each file.
+#include "CleanDialog.h"
 #include "FindingsView.h"
 #include "PropertyChecker.h"
 #include "RecordingUserPort.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -21,6 +24,7 @@ protected:
   RecordingUserPort user;
   FakeReaders fake;
   std::optional<PropertyChecker> checker;
+  CleanJob::Runner cleaner;
 
   void SetUp() override { settings.IniFilePath = dir.file(QStringLiteral("tessaly.ini")); }
   void TearDown() override {
@@ -30,7 +34,7 @@ protected:
 
   void check(const QString& name) {
     if (!checker)
-      checker.emplace(settings, user, fake.readers());
+      checker.emplace(settings, user, fake.readers(), cleaner);
     const QString path = dir.file(name);
     QFile::copy(QStringLiteral(TESSALY_TEST_DATA "/inspect/carrying.docx"), path);
     checker->filePropertyCheck(8, path);
@@ -93,5 +97,38 @@ TEST_F(FindingsWindowTest, SwitchedOffTheWindowShowsTheReportAlone) {
   check(QStringLiteral("offer.docx"));
   ASSERT_NE(checker->window(), nullptr);
   EXPECT_EQ(view(), nullptr);
+}
+// The clean copy is offered for the file chosen among the findings, else
+// for the newest one.
+TEST_F(FindingsWindowTest, TheCleanButtonOpensTheDialogForTheChosenFile) {
+  cleaner = [](const CleanRequest&) { return CleanOutcome(); };
+  check(QStringLiteral("offer.docx"));
+  QPushButton* button = checker->window()->CleanButton;
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("クリーンコピーを作成..."));
+  check(QStringLiteral("second.docx"));
+  const auto openedFor = [&] {
+    QTest::mouseClick(button, Qt::LeftButton);
+    QList<CleanDialog*> dialogs = checker->window()->findChildren<CleanDialog*>();
+    EXPECT_EQ(dialogs.size(), 1);
+    if (dialogs.isEmpty())
+      return QString();
+    const QString files = dialogs.first()->findChild<QLabel*>(QStringLiteral("FilesLabel"))->text();
+    EXPECT_TRUE(dialogs.first()->isVisible());
+    delete dialogs.first();
+    return files;
+  };
+  EXPECT_EQ(openedFor(), QStringLiteral("対象: second.docx"));
+  QTreeWidgetItem* older = view()->FindingsTree->topLevelItem(1);
+  older->setExpanded(true);
+  older->child(0)->setSelected(true);
+  EXPECT_EQ(openedFor(), QStringLiteral("対象: offer.docx"));
+}
+
+TEST_F(FindingsWindowTest, WithoutACleanerNoCleanCopyIsOffered) {
+  check(QStringLiteral("offer.docx"));
+  EXPECT_EQ(checker->window()->CleanButton, nullptr);
+  EXPECT_TRUE(
+      checker->window()->findChildren<QPushButton*>(QStringLiteral("CleanButton")).isEmpty());
 }
 } // namespace
