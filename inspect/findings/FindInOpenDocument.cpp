@@ -93,11 +93,14 @@ void findUnlisted(OdfScan& scan, const QList<ManifestEntry>& entries) {
 
 void inspectPackage(const ZipArchive& zip, QList<Finding>& findings) {
   OdfScan scan{zip, findings};
-  guarded(scan, QStringLiteral("meta.xml"),
-          [&] { findInOdfMeta(scan, QStringLiteral("meta.xml")); });
+  // Both parts are optional; one that is there must be well formed.
+  if (zip.contains(QStringLiteral("meta.xml")))
+    guarded(scan, QStringLiteral("meta.xml"),
+            [&] { findInOdfMeta(scan, QStringLiteral("meta.xml")); });
   findInDocumentParts(scan, QString());
-  guarded(scan, QStringLiteral("settings.xml"),
-          [&] { findInOdfSettings(scan, QStringLiteral("settings.xml")); });
+  if (zip.contains(QStringLiteral("settings.xml")))
+    guarded(scan, QStringLiteral("settings.xml"),
+            [&] { findInOdfSettings(scan, QStringLiteral("settings.xml")); });
   QList<ManifestEntry> entries;
   guarded(scan, QStringLiteral("META-INF/manifest.xml"), [&] { entries = readManifest(scan); });
   for (const ManifestEntry& entry : entries)

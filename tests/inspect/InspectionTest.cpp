@@ -2,6 +2,7 @@
 // wrote, hand-made packages for what it cannot write, damage.
 #include "InspectionPackages.h"
 #include "TempDir.h"
+#include "ZipWriter.h"
 #include "findings/FindInOoxml.h"
 #include "findings/FindInOpenDocument.h"
 #include "findings/FindingEscape.h"
@@ -218,6 +219,26 @@ TEST(Inspection, DamageBecomesAnUnreadableFindingAndTheRestIsRead) {
   EXPECT_FALSE(std::any_of(findings.cbegin(), findings.cend(), [](const Finding& f) {
     return f.category == FindingCategory::Comment;
   }));
+}
+
+// meta.xml and settings.xml are optional: a package without them is whole.
+TEST(Inspection, AnOpenDocumentWithoutOptionalPartsGivesNoFinding) {
+  const QByteArray office = "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"";
+  const QByteArray package =
+      ZipWriter()
+          .add(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text",
+               ZipWriter::Stored)
+          .add(QStringLiteral("content.xml"),
+               "<office:document-content " + office +
+                   "><office:body><office:text/></office:body></office:document-content>")
+          .add(QStringLiteral("META-INF/manifest.xml"),
+               "<manifest:manifest xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:"
+               "manifest:1.0\"><manifest:file-entry manifest:full-path=\"/\"/><manifest:file-"
+               "entry manifest:full-path=\"content.xml\"/></manifest:manifest>")
+          .build();
+  QList<Finding> findings;
+  findInOpenDocument(package, findings);
+  EXPECT_TRUE(findings.isEmpty()) << describe(findings);
 }
 
 TEST(Inspection, DamagedFilesGiveOneUnreadableFinding) {
