@@ -181,6 +181,19 @@ TEST(CleanPdf, TheCopyHasAFreshIdAndNoOlderRevision) {
   EXPECT_EQ(fileBytes(cleaned.copy).count("%%EOF"), 1);
 }
 
+// Keys the inspection does not report but that carry nothing a reader sees.
+TEST(CleanPdf, ThePageLosesItsThumbnailAndEditingData) {
+  TempDir dir;
+  const Cleaned cleaned = cleanInto(dir, cleanFixture(QStringLiteral("scripted.pdf")));
+  ASSERT_TRUE(cleaned.outcome.ok());
+  QPDF pdf;
+  pdf.processFile(cleaned.copy.toLocal8Bit().constData());
+  QPDFObjectHandle page = pdf.getAllPages().at(0);
+  for (const char* key : {"/Thumb", "/PieceInfo", "/LastModified", "/AA"})
+    EXPECT_FALSE(page.hasKey(key)) << key;
+  EXPECT_TRUE(page.getKey("/Resources").getKey("/XObject").hasKey("/Im1"));
+}
+
 // Usage rights are signed over the original bytes: after a rewrite a reader
 // would only report them broken.
 TEST(CleanPdf, UsageRightsThatCannotHoldGo) {
