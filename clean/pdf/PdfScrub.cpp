@@ -77,6 +77,19 @@ private:
       scrubAnnotation(dictionary);
     if (options_.removeAttachments && dictionary.getKey("/Annots").isArray())
       dropAttachmentAnnotations(dictionary.getKey("/Annots"));
+    dropUsageRights(dictionary);
+  }
+
+  // Usage rights are signed over the original bytes: a reader would report
+  // them broken in the copy. A certification stays with its signature field.
+  static void dropUsageRights(QPDFObjectHandle dictionary) {
+    QPDFObjectHandle permissions = dictionary.getKey("/Perms");
+    if (!permissions.isDictionary())
+      return;
+    permissions.removeKey("/UR");
+    permissions.removeKey("/UR3");
+    if (permissions.getKeys().empty())
+      dictionary.removeKey("/Perms");
   }
 
   bool drops(QPDFObjectHandle action) const {

@@ -181,6 +181,33 @@ TEST(CleanPdf, TheCopyHasAFreshIdAndNoOlderRevision) {
   EXPECT_EQ(fileBytes(cleaned.copy).count("%%EOF"), 1);
 }
 
+// Keys the inspection does not report but that carry nothing a reader sees.
+TEST(CleanPdf, ThePageLosesItsThumbnailAndEditingData) {
+  TempDir dir;
+  const Cleaned cleaned = cleanInto(dir, cleanFixture(QStringLiteral("scripted.pdf")));
+  ASSERT_TRUE(cleaned.outcome.ok());
+  QPDF pdf;
+  pdf.processFile(cleaned.copy.toLocal8Bit().constData());
+  QPDFObjectHandle page = pdf.getAllPages().at(0);
+  for (const char* key : {"/Thumb", "/PieceInfo", "/LastModified", "/AA"})
+    EXPECT_FALSE(page.hasKey(key)) << key;
+  EXPECT_TRUE(page.getKey("/Resources").getKey("/XObject").hasKey("/Im1"));
+}
+
+// Usage rights are signed over the original bytes: after a rewrite a reader
+// would only report them broken.
+TEST(CleanPdf, UsageRightsThatCannotHoldGo) {
+  TempDir dir;
+  const QString original = cleanFixture(QStringLiteral("scripted.pdf"));
+  ASSERT_TRUE(everythingIn(original).contains(QStringLiteral("Usage rights 0042")));
+  const Cleaned cleaned = cleanInto(dir, original);
+  ASSERT_TRUE(cleaned.outcome.ok());
+  EXPECT_FALSE(everythingIn(cleaned.copy).contains(QStringLiteral("Usage rights 0042")));
+  QPDF pdf;
+  pdf.processFile(cleaned.copy.toLocal8Bit().constData());
+  EXPECT_FALSE(pdf.getRoot().hasKey("/Perms")) << "an empty /Perms was left";
+}
+
 // The annotations on the page of scripted.pdf: subtype and what a click does.
 QStringList annotationsOf(const QString& path) {
   QPDF pdf;

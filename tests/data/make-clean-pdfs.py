@@ -11,6 +11,7 @@ the file). Needs LibreOffice, qpdf and the pictures of clean/; neither the
 build nor the tests do."""
 import os
 import subprocess
+import sys
 import tempfile
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -91,6 +92,8 @@ def scripted_pdf():
     photo = photo[:photo.rindex(b"\xff\xd9") + 2]  # the picture, not what was appended
     w = Writer()
     w.obj(1, b"<< /Type /Catalog /Pages 2 0 R /Metadata 10 0 R /OpenAction 13 0 R"
+             b" /Perms << /UR3 << /Type /Sig /Filter /Adobe.PPKLite /SubFilter /adbe.pkcs7.detached"
+             b" /Name (Usage rights 0042) /M (D:20240101100000Z) /Contents <00> >> >>"
              b" /AA << /WC << /S /JavaScript /JS (app.alert\\('closing'\\);) >> >>"
              b" /Names << /JavaScript << /Names [(init) 14 0 R] >>"
              b" /EmbeddedFiles << /Names [(notes.txt) 11 0 R] >> >> >>")
@@ -139,6 +142,9 @@ def scripted_pdf():
     subprocess.run(["qpdf", "--check", path], check=True, stdout=subprocess.DEVNULL)
 
 
-with tempfile.TemporaryDirectory() as work:
-    office_pdf(work)
-scripted_pdf()
+if __name__ == "__main__":
+    # --scripted-only: keep office.pdf as it is (LibreOffice stamps each export anew).
+    if "--scripted-only" not in sys.argv:
+        with tempfile.TemporaryDirectory() as work:
+            office_pdf(work)
+    scripted_pdf()
