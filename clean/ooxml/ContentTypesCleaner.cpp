@@ -60,8 +60,12 @@ QString macroFreeExtension(const QString& extension) {
       {QStringLiteral("ppsm"), QStringLiteral("ppsx")},
       {QStringLiteral("potm"), QStringLiteral("potx")},
   };
-  const QString free = extensions.value(extension.toLower());
+  const bool dot = extension.startsWith(u'.');
+  const QString bare = dot ? extension.mid(1) : extension;
+  QString free = extensions.value(bare.toLower());
   if (free.isEmpty())
     return extension;
-  return extension == extension.toUpper() ? free.toUpper() : free;
+  if (bare == bare.toUpper())
+    free = free.toUpper();
+  return dot ? u'.' + free : free;
 }

@@ -10,6 +10,6 @@
 QByteArray cleanContentTypes(const QByteArray& xml, const QSet<QString>& keptEntries,
                              bool macroFree);
 
-// The file extension of the macro-free form ("docm" -> "docx"); the
-// extension itself when it has none.
+// The file extension of the macro-free form ("docm" -> "docx", ".XLSM" ->
+// ".XLSX"); the extension itself when it has none.
 QString macroFreeExtension(const QString& extension);

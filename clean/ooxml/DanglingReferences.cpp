@@ -6,15 +6,28 @@ namespace {
 
 enum class Verdict { Keep, Remove, RemoveFrame };
 
-bool namesGoneId(const XmlNode& element, const QSet<QString>& goneIds) {
-  for (const QXmlStreamAttribute& attribute : element.attributes) {
-    const bool reference = isRelationshipNamespace(attribute.namespaceUri()) ||
-                           (attribute.name() == u"relid" &&
-                            attribute.namespaceUri() == u"urn:schemas-microsoft-com:office:office");
-    if (reference && goneIds.contains(attribute.value().toString()))
-      return true;
+bool namesGoneId(const QXmlStreamAttribute& attribute, const QSet<QString>& goneIds) {
+  const bool reference = isRelationshipNamespace(attribute.namespaceUri()) ||
+                         (attribute.name() == u"relid" &&
+                          attribute.namespaceUri() == u"urn:schemas-microsoft-com:office:office");
+  return reference && goneIds.contains(attribute.value().toString());
+}
+
+// A sheet's page setup names its printer settings, but holds the margins and
+// orientation too: only the reference goes.
+bool referenceIsOptional(const XmlNode& element) {
+  return element.is(u"pageSetup");
+}
+
+bool namesGoneId(XmlNode& element, const QSet<QString>& goneIds) {
+  const auto gone = [&](const QXmlStreamAttribute& attribute) {
+    return namesGoneId(attribute, goneIds);
+  };
+  if (referenceIsOptional(element)) {
+    element.attributes.removeIf(gone);
+    return false;
   }
-  return false;
+  return std::any_of(element.attributes.begin(), element.attributes.end(), gone);
 }
 
 // The element that holds one graphic whole: removing it leaves nothing half.

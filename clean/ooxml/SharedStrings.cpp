@@ -48,6 +48,7 @@ void compactSharedStrings(XmlNode& table, const std::vector<XmlNode*>& worksheet
     renumbered.emplace(textOf(*value).trimmed().toLongLong(), 0);
   std::vector<XmlNode> kept;
   qsizetype index = 0;
+  qsizetype keptStrings = 0;
   for (XmlNode& child : table.children) {
     if (child.isText || !child.is(u"si")) {
       kept.push_back(std::move(child));
@@ -56,8 +57,7 @@ void compactSharedStrings(XmlNode& table, const std::vector<XmlNode*>& worksheet
     const auto found = renumbered.find(index++);
     if (found == renumbered.end())
       continue;
-    found->second = static_cast<qsizetype>(
-        std::count_if(kept.begin(), kept.end(), [](const XmlNode& n) { return n.is(u"si"); }));
+    found->second = keptStrings++;
     kept.push_back(std::move(child));
   }
   table.children = std::move(kept);

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kColumns = 16384; // the columns a sheet has
+
 bool isOn(const QString& value) {
   return value == u"1" || value == u"true";
 }
@@ -60,7 +62,7 @@ int columnOf(QStringView cell) {
     if (c < u'A' || c > u'Z')
       break;
     column = column * 26 + (c.unicode() - u'A' + 1);
-    if (column > 16384)
+    if (column > kColumns)
       break;
   }
   return column;
@@ -93,26 +95,33 @@ void cleanWorkbook(XmlNode& root, const QSet<QString>& goneIds, const CleanOptio
 }
 
 void cleanWorksheet(XmlNode& root) {
-  QList<std::pair<int, int>> hiddenColumns;
+  // Ranges are counted in and out per column, so that many ranges cost no more
+  // than one pass over the columns.
+  std::vector<int> rangeStarts(kColumns + 2, 0);
+  bool anyHidden = false;
   if (XmlNode* columns = root.child(u"cols")) {
     std::erase_if(columns->children, [&](const XmlNode& column) {
       if (!column.is(u"col") || !isOn(column.attribute(u"hidden")))
         return false;
-      hiddenColumns.append({column.attribute(u"min").toInt(), column.attribute(u"max").toInt()});
+      const int first = std::clamp(column.attribute(u"min").toInt(), 1, kColumns);
+      const int last = std::clamp(column.attribute(u"max").toInt(), first, kColumns);
+      ++rangeStarts[first];
+      --rangeStarts[last + 1];
+      anyHidden = true;
       return true;
     });
     if (!columns->child(u"col"))
       std::erase_if(root.children, [](const XmlNode& node) { return node.is(u"cols"); });
   }
+  std::vector<bool> hidden(kColumns + 1, false);
+  for (int column = 1, depth = 0; column <= kColumns; ++column)
+    hidden[column] = (depth += rangeStarts[column]) > 0;
   editElements(root, [&](const XmlNode&, XmlNode& element) {
     if (element.is(u"row") && isOn(element.attribute(u"hidden")))
       return Fate::Remove;
-    if (!element.is(u"c") || hiddenColumns.isEmpty())
+    if (!element.is(u"c") || !anyHidden)
       return Fate::Keep;
     const int column = columnOf(element.attribute(u"r"));
-    for (const auto& [first, last] : hiddenColumns)
-      if (column >= first && column <= last)
-        return Fate::Remove;
-    return Fate::Keep;
+    return column >= 1 && column <= kColumns && hidden[column] ? Fate::Remove : Fate::Keep;
   });
 }

@@ -38,34 +38,49 @@ bool markGoes(const XmlNode& paragraph, const CleanOptions& options) {
          (options.removeHidden && vanish && isOn(*vanish));
 }
 
+bool isParagraph(const XmlNode& node) {
+  return node.is(u"p") && isWord(node.namespaceUri);
+}
+
+// Whether the next element after position i is a paragraph.
+bool paragraphFollows(const std::vector<XmlNode>& children, std::size_t i) {
+  for (++i; i < children.size(); ++i)
+    if (!children[i].isText)
+      return isParagraph(children[i]);
+  return false;
+}
+
+// The paragraph's own properties first, then what joins it, then its content.
+void receive(XmlNode& paragraph, std::vector<XmlNode>& joining) {
+  std::vector<XmlNode> children;
+  children.reserve(paragraph.children.size() + joining.size());
+  auto rest = paragraph.children.begin();
+  if (rest != paragraph.children.end() && rest->is(u"pPr"))
+    children.push_back(std::move(*rest++));
+  std::move(joining.begin(), joining.end(), std::back_inserter(children));
+  std::move(rest, paragraph.children.end(), std::back_inserter(children));
+  paragraph.children = std::move(children);
+  joining.clear();
+}
+
 void joinParagraphs(XmlNode& parent, const CleanOptions& options) {
-  for (std::size_t i = 0; i + 1 < parent.children.size(); ++i) {
-    XmlNode& paragraph = parent.children[i];
-    if (!paragraph.is(u"p") || !isWord(paragraph.namespaceUri) || !markGoes(paragraph, options))
+  std::vector<XmlNode> joining; // content of paragraphs whose marks went
+  std::vector<XmlNode> kept;
+  for (std::size_t i = 0; i < parent.children.size(); ++i) {
+    XmlNode& node = parent.children[i];
+    if (isParagraph(node) && markGoes(node, options) && paragraphFollows(parent.children, i)) {
+      for (XmlNode& child : node.children)
+        if (!child.is(u"pPr"))
+          joining.push_back(std::move(child));
       continue;
-    std::size_t next = i + 1;
-    while (next < parent.children.size() && parent.children[next].isText)
-      ++next;
-    if (next == parent.children.size() || !parent.children[next].is(u"p"))
-      continue;
-    std::vector<XmlNode>& into = parent.children[next].children;
-    auto at = into.begin();
-    if (at != into.end() && at->is(u"pPr"))
-      ++at;
-    std::vector<XmlNode> content;
-    for (XmlNode& node : paragraph.children)
-      if (!node.is(u"pPr"))
-        content.push_back(std::move(node));
-    into.insert(at, std::make_move_iterator(content.begin()),
-                std::make_move_iterator(content.end()));
-    paragraph.children.clear();
-    paragraph.name.clear(); // marked to go below
+    }
+    if (isParagraph(node) && !joining.empty())
+      receive(node, joining);
+    if (!node.isText)
+      joinParagraphs(node, options);
+    kept.push_back(std::move(node));
   }
-  std::erase_if(parent.children,
-                [](const XmlNode& node) { return !node.isText && node.name.isEmpty(); });
-  for (XmlNode& child : parent.children)
-    if (!child.isText)
-      joinParagraphs(child, options);
+  parent.children = std::move(kept);
 }
 
 bool isRemovedMark(QStringView name) {

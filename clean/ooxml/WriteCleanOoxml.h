@@ -8,6 +8,7 @@
 WriterOutcome writeCleanOoxml(const QString& source, const QString& target,
                               const CleanOptions& options);
 
-// The extension the copy of a file with this extension must have: the
-// macro-free one ("docm" -> "docx") when macros go, else the same.
+// The extension the copy of a file with this extension (with or without its
+// dot) must have: the macro-free one ("docm" -> "docx") when macros go, else
+// the same.
 QString ooxmlCopyExtension(const QString& extension, const CleanOptions& options);

@@ -2,41 +2,48 @@
 
 namespace {
 
-int editChildren(XmlNode& parent,
-                 const std::function<Fate(const XmlNode& parent, XmlNode&)>& decide) {
+using Decide = std::function<Fate(const XmlNode& parent, XmlNode&)>;
+
+int editChildren(XmlNode& parent, const Decide& decide);
+
+// Places one child of parent into kept; an unwrapped element's children are
+// placed in its stead, each decided in turn.
+void place(XmlNode&& child, const XmlNode& parent, std::vector<XmlNode>& kept, const Decide& decide,
+           int& edits) {
+  if (child.isText) {
+    kept.push_back(std::move(child));
+    return;
+  }
+  switch (decide(parent, child)) {
+  case Fate::Remove:
+    ++edits;
+    return;
+  case Fate::Unwrap:
+    ++edits;
+    for (XmlNode& grandchild : child.children)
+      place(std::move(grandchild), parent, kept, decide, edits);
+    return;
+  case Fate::Keep:
+    edits += editChildren(child, decide);
+    kept.push_back(std::move(child));
+    return;
+  }
+}
+
+int editChildren(XmlNode& parent, const Decide& decide) {
   int edits = 0;
   std::vector<XmlNode> kept;
   kept.reserve(parent.children.size());
-  std::vector<XmlNode> pending = std::move(parent.children);
-  // An unwrapped element's children are decided as children of this parent.
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    XmlNode& child = pending[i];
-    if (child.isText) {
-      kept.push_back(std::move(child));
-      continue;
-    }
-    const Fate fate = decide(parent, child);
-    if (fate == Fate::Remove) {
-      ++edits;
-    } else if (fate == Fate::Unwrap) {
-      ++edits;
-      std::vector<XmlNode> grandchildren = std::move(child.children);
-      pending.insert(pending.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                     std::make_move_iterator(grandchildren.begin()),
-                     std::make_move_iterator(grandchildren.end()));
-    } else {
-      edits += editChildren(child, decide);
-      kept.push_back(std::move(child));
-    }
-  }
+  std::vector<XmlNode> children = std::move(parent.children);
+  for (XmlNode& child : children)
+    place(std::move(child), parent, kept, decide, edits);
   parent.children = std::move(kept);
   return edits;
 }
 
 } // namespace
 
-int editElements(XmlNode& root,
-                 const std::function<Fate(const XmlNode& parent, XmlNode&)>& decide) {
+int editElements(XmlNode& root, const Decide& decide) {
   return editChildren(root, decide);
 }
 

@@ -21,14 +21,14 @@ void refuseDuplicates(const QStringList& names) {
   }
 }
 
-void writeInto(const QString& target, const QByteArray& archive) {
+} // namespace
+
+void writePackageInto(const QString& target, const QByteArray& package) {
   QFile file(target);
   if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) ||
-      file.write(archive) != archive.size() || !file.flush())
+      file.write(package) != package.size() || !file.flush())
     throw FormatError(file.errorString().toStdString());
 }
-
-} // namespace
 
 QByteArray rewrittenPackage(const ZipArchive& zip, const PartFilter& filter) {
   const QStringList names = zip.names();
@@ -58,7 +58,7 @@ QByteArray rewrittenPackage(const ZipArchive& zip, const PartFilter& filter) {
 FindingText rewritePackage(const QString& source, const QString& target, const PartFilter& filter) {
   try {
     const ZipArchive zip(source);
-    writeInto(target, rewrittenPackage(zip, filter));
+    writePackageInto(target, rewrittenPackage(zip, filter));
     return {};
   } catch (const std::exception& error) {
     const QString reason = QString::fromUtf8(error.what());

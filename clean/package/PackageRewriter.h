@@ -32,3 +32,7 @@ FindingText rewritePackage(const QString& source, const QString& target, const P
 
 // The same for a package in memory (an embedded one); throws FormatError.
 QByteArray rewrittenPackage(const ZipArchive& zip, const PartFilter& filter);
+
+// Writes a finished package into target, an existing empty file; throws
+// FormatError.
+void writePackageInto(const QString& target, const QByteArray& package);

@@ -338,6 +338,7 @@ TEST(OoxmlClean, MacroFreeFormWhenMacrosGo) {
   CleanOptions macros;
   macros.removeMacros = true;
   EXPECT_EQ(ooxmlCopyExtension(QStringLiteral("XLSM"), macros), QStringLiteral("XLSX"));
+  EXPECT_EQ(ooxmlCopyExtension(QStringLiteral(".pptm"), macros), QStringLiteral(".pptx"));
   EXPECT_EQ(ooxmlCopyExtension(QStringLiteral("pptx"), macros), QStringLiteral("pptx"));
 }
 
