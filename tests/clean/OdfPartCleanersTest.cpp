@@ -181,8 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
             "M",
             Slides +
                 std::string(
-                    R"(<text:p><text:execute-macro text:name="Run">Click me</text:execute-macro></text:p>)"),
-            {R"(presentation:action="next-page")", "<text:p>Click me</text:p>"},
+                    R"(<text:p><text:execute-macro text:name="Run">Click me</text:execute-macro></text:p>)"
+                    R"(<text:p><text:execute-macro xmlns:x="urn:x" text:name="Run"><x:b>Bold</x:b></text:execute-macro></text:p>)"),
+            {R"(presentation:action="next-page")", "<text:p>Click me</text:p>",
+             R"(<text:p><x:b xmlns:x="urn:x">Bold</x:b></text:p>)"},
             {"vnd.sun.star.script", "script:event-listener", "execute-macro"}},
         ContentRow{
             "Links",
