@@ -73,6 +73,11 @@ OdfPackagePlan planOdfPackage(const ZipArchive& zip, const CleanOptions& options
   const QList<ManifestEntry> entries = readManifest(zip, plan.encrypted);
   for (const QString& folder : droppedFolders(entries, options))
     plan.droppedFolders.insert(folder);
+  // Objects of other programs are one entry each, not a folder.
+  if (options.removeAttachments)
+    for (const ManifestEntry& entry : entries)
+      if (entry.mediaType == u"application/vnd.sun.star.oleobject")
+        plan.droppedEntries.insert(entry.path);
 
   QSet<QString> listed{QStringLiteral("mimetype"), ManifestName};
   plan.documents.append(QString());

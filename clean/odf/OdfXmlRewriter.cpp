@@ -4,6 +4,7 @@
 #include "findings/XmlScanner.h"
 
 #include <QBuffer>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -64,8 +65,10 @@ private:
       edits_.pop_back();
       return;
     }
-    if (edit == XmlEdit::Unwrap)
+    if (edit == XmlEdit::Unwrap) {
+      unwrapped_.push_back(reader_.namespaceDeclarations());
       return;
+    }
     writeStart(element.attributes);
     if (edit == XmlEdit::Empty) {
       writer_.writeEndElement();
@@ -86,19 +89,34 @@ private:
   }
 
   void closeRules() {
+    if (edits_.back() == XmlEdit::Unwrap)
+      unwrapped_.pop_back();
     edits_.pop_back();
     rules_.end(reader_.name());
   }
 
   void writeStart(const QXmlStreamAttributes& attributes) {
     writer_.writeStartElement(reader_.qualifiedName().toString());
-    for (const QXmlStreamNamespaceDeclaration& ns : reader_.namespaceDeclarations())
+    // What an unwrapped element declared, its content may still use.
+    QSet<QStringView> declared;
+    writeNamespaces(reader_.namespaceDeclarations(), declared);
+    for (auto level = unwrapped_.rbegin(); level != unwrapped_.rend(); ++level)
+      writeNamespaces(*level, declared);
+    for (const QXmlStreamAttribute& attribute : attributes)
+      writer_.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+  }
+
+  void writeNamespaces(const QXmlStreamNamespaceDeclarations& declarations,
+                       QSet<QStringView>& declared) {
+    for (const QXmlStreamNamespaceDeclaration& ns : declarations) {
+      if (declared.contains(ns.prefix()))
+        continue;
+      declared.insert(ns.prefix());
       writer_.writeAttribute(ns.prefix().isEmpty()
                                  ? QStringLiteral("xmlns")
                                  : QStringLiteral("xmlns:") + ns.prefix().toString(),
                              ns.namespaceUri().toString());
-    for (const QXmlStreamAttribute& attribute : attributes)
-      writer_.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    }
   }
 
   void copyOther() {
@@ -128,7 +146,8 @@ private:
   XmlRules& rules_;
   QBuffer buffer_;
   QXmlStreamWriter writer_;
-  std::vector<XmlEdit> edits_; // of the open elements the rules saw
+  std::vector<XmlEdit> edits_;                             // of the open elements the rules saw
+  std::vector<QXmlStreamNamespaceDeclarations> unwrapped_; // of the open unwrapped elements
   int skipDepth_ = 0;
   qint64 elements_ = 0;
 };

@@ -65,6 +65,7 @@ const char* const Sheets =
     R"(<table:table-row><table:table-cell office:value-type="float" office:value="1"><text:p>1</text:p></table:table-cell>)"
     R"(<table:table-cell table:number-columns-repeated="2" office:value-type="string"><text:p>same</text:p></table:table-cell></table:table-row>)"
     R"(<table:table-row><table:table-cell table:number-columns-repeated="2"/><table:table-cell table:formula="of:=1+1" office:value-type="float" office:value="2"><text:p>secret col</text:p></table:table-cell></table:table-row>)"
+    R"(<table:table-row table:visibility="filter"><table:table-cell office:value-type="string"><text:p>filtered out</text:p></table:table-cell></table:table-row>)"
     R"(<table:table-row table:visibility="collapse" table:number-rows-repeated="2"><table:table-cell table:style-name="ce1" office:value-type="float" office:value="9000"><text:p>9000</text:p></table:table-cell></table:table-row>)"
     R"(</table:table><table:table table:name="Salaries" table:style-name="ta2"><table:table-row><table:table-cell><text:p>salary 9000</text:p></table:table-cell></table:table-row></table:table></office:spreadsheet>)";
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
              "<text:p>same</text:p>",
              R"(<table:table-row table:number-rows-repeated="2"><table:table-cell table:style-name="ce1"/></table:table-row>)",
              R"(<table:table-cell/></table:table-row>)", "<table:table-column/>"},
-            {"Salaries", "9000", "secret col", "of:=1+1", "table:visibility"}},
+            {"Salaries", "9000", "secret col", "filtered out", "of:=1+1", "table:visibility"}},
         ContentRow{
             "OnlySheetStays",
             "H",
@@ -180,8 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
             "M",
             Slides +
                 std::string(
-                    R"(<text:p><text:execute-macro text:name="Run">Click me</text:execute-macro></text:p>)"),
-            {R"(presentation:action="next-page")", "<text:p>Click me</text:p>"},
+                    R"(<text:p><text:execute-macro text:name="Run">Click me</text:execute-macro></text:p>)"
+                    R"(<text:p><text:execute-macro xmlns:x="urn:x" text:name="Run"><x:b>Bold</x:b></text:execute-macro></text:p>)"),
+            {R"(presentation:action="next-page")", "<text:p>Click me</text:p>",
+             R"(<text:p><x:b xmlns:x="urn:x">Bold</x:b></text:p>)"},
             {"vnd.sun.star.script", "script:event-listener", "execute-macro"}},
         ContentRow{
             "Links",

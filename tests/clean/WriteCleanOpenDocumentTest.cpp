@@ -193,6 +193,7 @@ QByteArray textWithObjectAndMacros() {
       R"(<manifest:file-entry manifest:full-path="Object 1/meta.xml" manifest:media-type="text/xml"/>)"
       R"(<manifest:file-entry manifest:full-path="Object 1/" manifest:media-type="application/vnd.oasis.opendocument.chart"/>)"
       R"(<manifest:file-entry manifest:full-path="ObjectReplacements/Object 1" manifest:media-type="application/x-openoffice-gdimetafile;windows_formatname=&quot;GDIMetaFile&quot;"/>)"
+      R"(<manifest:file-entry manifest:full-path="Object 2" manifest:media-type="application/vnd.sun.star.oleobject"/>)"
       R"(<manifest:file-entry manifest:full-path="Basic/Standard/Module1.xml" manifest:media-type="text/xml"/>)"
       R"(<manifest:file-entry manifest:full-path="Basic/script-lc.xml" manifest:media-type="text/xml"/>)"
       R"(</manifest:manifest>)";
@@ -204,7 +205,8 @@ QByteArray textWithObjectAndMacros() {
               "document-content",
               R"(<office:body><office:text><text:p>Chart below</text:p><text:p><draw:frame>)"
               R"(<draw:object xlink:href="./Object 1"/><draw:image xlink:href="./ObjectReplacements/Object 1"/>)"
-              R"(</draw:frame></text:p></office:text></office:body>)"))
+              R"(</draw:frame><draw:frame><draw:object-ole xlink:href="./Object 2"/></draw:frame>)"
+              R"(</text:p></office:text></office:body>)"))
       .add(QStringLiteral("meta.xml"), odfPart("document-meta", "<office:meta/>"))
       .add(QStringLiteral("settings.xml"), odfPart("document-settings", "<office:settings/>"))
       .add(
@@ -216,6 +218,7 @@ QByteArray textWithObjectAndMacros() {
            odfPart("document-meta",
                    R"(<office:meta><dc:creator>Analyst A</dc:creator></office:meta>)"))
       .add(QStringLiteral("ObjectReplacements/Object 1"), "picture of the chart")
+      .add(QStringLiteral("Object 2"), "workbook of another program")
       .add(QStringLiteral("Basic/Standard/Module1.xml"), "Sub Leak : End Sub")
       .add(QStringLiteral("Basic/script-lc.xml"), "<library/>")
       .add(QStringLiteral("META-INF/manifest.xml"), manifest)
@@ -235,9 +238,12 @@ TEST(OdfCleanCopyPackage, ObjectsAndMacrosGoWholeWhenAsked) {
     std::vector<std::string> gone;
     std::vector<std::string> kept;
   } rows[] = {
-      {"", {"Analyst A", "made up"}, {"Object 1/content.xml", "Q1", "Sub Leak", "draw:object"}},
+      {"",
+       {"Analyst A", "made up"},
+       {"Object 1/content.xml", "Q1", "another program", "Sub Leak", "draw:object"}},
       {"AM",
-       {"Analyst A", "Object 1/", "Sub Leak", "Basic/", "draw:object"},
+       {"Analyst A", "Object 1/", "Object 2", "another program", "Sub Leak", "Basic/",
+        "draw:object"},
        {"Chart below", "ObjectReplacements/Object 1", "picture of the chart"}},
   };
   for (const auto& row : rows) {
