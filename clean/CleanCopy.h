@@ -1,10 +1,17 @@
 #pragma once
 
 #include "CleanOptions.h"
+#include "CleanWriter.h"
 #include "findings/Finding.h"
 
 #include <QList>
 #include <QString>
+
+class DropRecorder;
+
+// The zone whose window offers the clean copy; the journal keeps each clean
+// copy as a drop on it.
+inline constexpr int kCleanCopyZone = 8;
 
 // One file to copy clean.
 struct CleanRequest {
@@ -28,3 +35,9 @@ struct CleanOutcome {
 // inspects it again and discards it when something that had to go remains.
 // The original is never opened for writing.
 CleanOutcome makeCleanCopy(const CleanRequest& request);
+// As above; a published copy is reported to the recorder as a copy step of
+// the drop the caller has begun.
+CleanOutcome makeCleanCopy(const CleanRequest& request, DropRecorder& recorder);
+// As above with the writer given rather than chosen by the file's kind.
+CleanOutcome makeCleanCopyWith(const CleanRequest& request, CleanWriter writer,
+                               DropRecorder& recorder);

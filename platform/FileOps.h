@@ -146,6 +146,24 @@ Result writeFileAtomic(PathRef path, std::string_view content);
 // umask.
 Result writeFileNoReplace(PathRef path, std::string_view content, unsigned mode = 0666);
 
+// --- files another writer fills --------------------------------------------
+// For content written by a library that takes a path: the file is made empty
+// under a hidden name beside its target, filled, finished and only then
+// published under the target's name, never replacing anything.
+
+// Creates a new, empty file (mode 0600) under a fresh hidden name in the
+// folder, ending in extension; never opens an existing one. made receives
+// its path.
+Result createHiddenFile(PathRef folder, std::string_view extension, std::string& made);
+// Gives a filled file its permission bits (mode & 0777) and makes its content
+// last. Refused with EINVAL when the path names no regular file.
+Result finishWrittenFile(PathRef path, unsigned mode);
+// Gives a finished file the target's name, never replacing anything there,
+// and makes the new name last.
+Result publishWrittenFile(PathRef from, PathRef to);
+// The permission bits of the file the path names (a link is followed).
+Result permissionsOf(PathRef path, unsigned& mode);
+
 // --- long paths ---------------------------------------------------------------
 // Windows retries a failed operation once with the long-path prefix in front
 // of every path. Linux has no such prefix, so the first result stands.

@@ -93,6 +93,7 @@ void IniStore::readCondition(const IniFile& ini, std::optional<int> languageChoi
   // The slider holds 0 to 100 and pulls any other value to its nearer end.
   s_.Trns_Num = qBound(0, ini.readInteger(Condition, QStringLiteral("Trns_Num"), d.Trns_Num), 100);
   s_.Inspect_Flg = ini.readBool(Condition, QStringLiteral("Inspect_Flg"), d.Inspect_Flg);
+  s_.Clean_Suffix = ini.readString(Condition, QStringLiteral("Clean_Suffix"), d.Clean_Suffix);
 }
 
 void IniStore::applySlots(const IniFile& ini) {
@@ -222,6 +223,7 @@ void IniStore::writeCondition(IniFile& ini, ListIndexes indexes) const {
   integer(u"Font_Atribute", s_.FontAT);
   // Last, so that the keys the program always wrote keep their order.
   ini.writeBool(Condition, QStringLiteral("Inspect_Flg"), s_.Inspect_Flg);
+  ini.writeString(Condition, QStringLiteral("Clean_Suffix"), s_.Clean_Suffix);
 }
 
 void IniStore::writeColors(IniFile& ini) const {

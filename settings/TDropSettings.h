@@ -56,6 +56,8 @@ struct TDropSettings {
   bool BoxSize_Flg = false;
   // The property window also lists what else travels with the file.
   bool Inspect_Flg = true;
+  // Added to a clean copy's base name: <name><suffix>.<ext>.
+  QString Clean_Suffix = QStringLiteral("_clean");
   std::array<bool, 9> FldChkBx{};                     // FldChkBx1 .. FldChkBx9 at index 0 .. 8
   std::array<int, 6> HDCmbBx{-1, -1, -1, -1, -1, -1}; // HDCmbBx1 .. HDCmbBx6
   int FTCmbBx1 = -1;

@@ -1,5 +1,6 @@
 #include "SweepScenarios.h"
 
+#include "CleanScenarios.h"
 #include "IniStore.h"
 #include "ListFiles.h"
 #include "TrashScenarios.h"
@@ -375,6 +376,7 @@ const char* const kIniSaved = "[Window]\n"
                               "Font_Color=0\n"
                               "Font_Atribute=0\n"
                               "Inspect_Flg=1\n"
+                              "Clean_Suffix=_clean\n"
                               "\n\n"
                               "[WindowFD]\n"
                               "Left=50\n"
@@ -467,6 +469,8 @@ std::vector<Scenario> sweepScenarios() {
       {savedLists().front()}));
   for (Scenario& trashing : trashScenarios())
     scenarios.push_back(std::move(trashing));
+  for (Scenario& cleaning : cleanScenarios())
+    scenarios.push_back(std::move(cleaning));
   return scenarios;
 }
 

@@ -1,5 +1,5 @@
-# The core folders (naming/, settings/, platform/, journal/ and inspect/
-# outside their window/ folders) use Qt Core at most. Fails when one of them
+# The core folders (naming/, settings/, platform/, journal/, clean/ and
+# inspect/ outside their window/ folders) use Qt Core at most. Fails when one of them
 # reaches a header of any other Qt module, in any spelling: <QWidget>,
 # <qwidget.h>, <QtWidgets/QWidget>, <QtGui>, "qt6/QtGui/QColor" ...
 #
@@ -138,7 +138,7 @@ elseif(DEFINED OBJECTS)
 else()
   file(GLOB_RECURSE files
     "${SOURCE_DIR}/naming/*" "${SOURCE_DIR}/journal/*" "${SOURCE_DIR}/settings/*"
-    "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/inspect/*")
+    "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/inspect/*" "${SOURCE_DIR}/clean/*")
   list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/(inspect|journal)/window/")
   list(FILTER files INCLUDE REGEX "\\.(h|hpp|cpp|cc|inc)$")
   if(NOT files)

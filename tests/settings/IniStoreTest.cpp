@@ -119,6 +119,7 @@ TEST_F(IniStoreTest, FileWrittenFromScratchFollowsTheWriteOrder) {
                                       "Font_Color=0\n"
                                       "Font_Atribute=0\n"
                                       "Inspect_Flg=1\n"
+                                      "Clean_Suffix=_clean\n"
                                       "\n"
                                       "\n"
                                       "[FullColor]\n"
@@ -304,6 +305,21 @@ TEST_F(IniStoreTest, ForeignAndCarriedValuesSurviveLoadAndSave) {
   IniStore(again).load();
   EXPECT_EQ(again.CmdMode, 3);
   EXPECT_EQ(again.ButtonSize, 2);
+}
+
+TEST_F(IniStoreTest, CleanCopySuffixSurvivesARoundTripAndDefaultsWhenMissing) {
+  writeIni("[Condition]\nLang=1\n");
+  load();
+  EXPECT_EQ(s.Clean_Suffix, QStringLiteral("_clean")) << "a file from before the key";
+
+  s.Clean_Suffix = QStringLiteral("_提出用");
+  ASSERT_TRUE(IniStore(s).saveAtClose());
+  EXPECT_EQ(value("Condition", "Clean_Suffix"), QStringLiteral("_提出用"));
+  TDropSettings again;
+  again.MyAppDataPath = s.MyAppDataPath;
+  again.IniFilePath = s.IniFilePath;
+  IniStore(again).load();
+  EXPECT_EQ(again.Clean_Suffix, QStringLiteral("_提出用"));
 }
 
 struct FailureCase {

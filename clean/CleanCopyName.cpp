@@ -1,0 +1,33 @@
+#include "CleanCopyName.h"
+
+#include "NamePath.h"
+#include "NumberingSuffix.h"
+
+#include <climits>
+
+CleanCopyName::CleanCopyName(const QString& originalPath, const QString& suffix)
+    : suffix_(suffix) {
+  const NamePath path = NamePath::split(originalPath);
+  folder_ = path.dir;
+  // Only kinds with a writer get here, and each has an extension.
+  const qsizetype dot = path.name.lastIndexOf(QLatin1Char('.'));
+  base_ = dot > 0 ? path.name.left(dot) : path.name;
+  ext_ = dot > 0 ? path.name.mid(dot) : QString();
+}
+
+QString CleanCopyName::name(int index) const {
+  const QString numbering = index == 0 ? QString() : NumberingSuffix::forCounter(index);
+  return base_ + suffix_ + numbering + ext_;
+}
+
+QString CleanCopyName::candidate(int index) const {
+  return folder_ + name(index);
+}
+
+bool CleanCopyName::valid() const {
+  return isSingleComponent(name(0));
+}
+
+bool CleanCopyName::fits() const {
+  return name(0).toUtf8().size() <= NAME_MAX;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CleanWriter.h"
+
+#include <QString>
+
+// The writer of a kind of file, chosen by the extension of the path; or why
+// none is (a shortcut, a kind no writer takes).
+struct WriterChoice {
+  CleanWriter writer = nullptr;
+  FindingText refusal;
+};
+
+WriterChoice cleanWriterFor(const QString& path);
