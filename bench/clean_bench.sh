@@ -69,7 +69,7 @@ cli_clean() { "$cli" --config "$work/config" --clean -- "$@"; }
 complete=1
 check_made() { # <part> <made> <asked>
   [ "$2" -eq "$3" ] && return
-  [ "$complete" -eq 0 ] || echo "  $1: tessaly-cli made $2 of $3 clean copies (exit status $status): $(head -c 300 "$work/last-stderr")"
+  [ "$complete" -eq 0 ] || echo "  $1: tessaly-cli made $2 of $3 clean copies (exit status $status): $(head -n 1 "$work/last-stderr")"
   complete=0
   failed=1
 }

@@ -5,6 +5,9 @@
 // Why a legacy clean copy was not made, in both interface languages.
 namespace LegacyCleanTexts {
 
+inline constexpr BilingualText kNoOfficeBridge{
+    u"このビルドにはオフィスとの連携がありません（libreoffice-dev が必要です）",
+    u"This build has no office bridge (it needs libreoffice-dev)"};
 inline constexpr BilingualText kNotLegacy{u"Word 97 文書または Excel 97 ブックではありません",
                                           u"It is not a Word 97 document or Excel 97 workbook"};
 inline constexpr BilingualText kCannotRead{u"元のファイルを読めません：%1",

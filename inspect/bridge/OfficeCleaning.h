@@ -6,7 +6,7 @@
 // beyond what always goes (properties naming people and places, comments,
 // tracked changes, which are accepted).
 struct OfficeCleanSteps {
-  bool removeHidden = false;      // hidden sheets, rows and columns
+  bool removeHidden = false;      // hidden text; hidden sheets, rows and columns
   bool removeAttachments = false; // embedded objects
   bool removeMacros = false;      // Basic and dialog libraries
 };

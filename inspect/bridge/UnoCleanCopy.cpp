@@ -34,6 +34,7 @@
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/text/XTextCursor.hpp>
+#include <com/sun/star/text/XTextDocument.hpp>
 #include <com/sun/star/text/XTextEmbeddedObjectsSupplier.hpp>
 #include <com/sun/star/text/XTextFieldsSupplier.hpp>
 
@@ -217,6 +218,29 @@ void removeSheetObjects(const Document& document) {
   }
 }
 
+// Text the document holds but does not show: its character runs go.
+void removeHiddenText(const Document& document) {
+  Reference<css::text::XTextDocument> text(document, UNO_QUERY_THROW);
+  Reference<css::container::XEnumerationAccess> body(text->getText(), UNO_QUERY_THROW);
+  const Reference<css::container::XEnumeration> paragraphs = body->createEnumeration();
+  std::vector<Reference<css::text::XTextRange>> hidden;
+  while (paragraphs->hasMoreElements()) {
+    // Tables have no runs of their own here.
+    Reference<css::container::XEnumerationAccess> paragraph(paragraphs->nextElement(), UNO_QUERY);
+    if (!paragraph.is())
+      continue;
+    const Reference<css::container::XEnumeration> runs = paragraph->createEnumeration();
+    while (runs->hasMoreElements()) {
+      Reference<css::beans::XPropertySet> run(runs->nextElement(), UNO_QUERY_THROW);
+      bool isHidden = false;
+      if ((run->getPropertyValue("CharHidden") >>= isHidden) && isHidden)
+        hidden.emplace_back(run, UNO_QUERY_THROW);
+    }
+  }
+  for (const Reference<css::text::XTextRange>& range : hidden)
+    range->setString({});
+}
+
 void removeHiddenSheets(const Document& document) {
   Reference<css::sheet::XSpreadsheetDocument> book(document, UNO_QUERY_THROW);
   const Reference<css::sheet::XSpreadsheets> sheets = book->getSheets();
@@ -338,6 +362,8 @@ void clean(const Document& document, ExtensionGroup group, const OfficeCleanStep
     run(QStringLiteral("comments"), [&] { removeSheetComments(document); });
     run(QStringLiteral("tracked changes"), [&] { stopSheetRecording(document); });
   }
+  if (steps.removeHidden && text)
+    run(QStringLiteral("hidden text"), [&] { removeHiddenText(document); });
   if (steps.removeHidden && !text) {
     run(QStringLiteral("hidden sheets"), [&] { removeHiddenSheets(document); });
     run(QStringLiteral("hidden rows and columns"), [&] { removeHiddenRowsAndColumns(document); });

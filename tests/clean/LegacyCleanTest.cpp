@@ -148,25 +148,41 @@ TEST_F(LegacyCleanTest, FileThatIsNoWordDocumentIsRefusedAndTheTargetStaysEmpty)
 
 namespace {
 
-TEST_F(LegacyCleanTest, HiddenSheetsRowsAndColumnsGoOnlyWhenAsked) {
-  const QStringList hidden{QStringLiteral("Secret salary list"), QStringLiteral("Salaries"),
-                           QStringLiteral("Hidden row cell"), QStringLiteral("Hidden column cell")};
-  const QString source = original("hidden.xls");
-  for (const bool removeHidden : {false, true}) {
-    SCOPED_TRACE(removeHidden ? "asked" : "not asked");
-    CleanOptions options;
-    options.removeHidden = removeHidden;
-    const QString target =
-        emptyTarget(removeHidden ? QStringLiteral("gone.xls") : QStringLiteral("kept.xls"));
+struct HiddenFixture {
+  const char* name;
+  QStringList hidden;
+  QStringList shown;
+};
 
-    const WriterOutcome outcome = writeCleanLegacyOffice(source, target, options);
-    ASSERT_TRUE(outcome.ok()) << outcome.error.en.toStdString();
+TEST_F(LegacyCleanTest, HiddenContentGoesOnlyWhenAsked) {
+  const HiddenFixture fixtures[] = {
+      {"hidden.xls",
+       {QStringLiteral("Secret salary list"), QStringLiteral("Salaries"),
+        QStringLiteral("Hidden row cell"), QStringLiteral("Hidden column cell")},
+       {QStringLiteral("Visible A1"), QStringLiteral("Visible C1"), QStringLiteral("Visible A3")}},
+      {"hidden.doc",
+       {QStringLiteral("Secret hidden words")},
+       {QStringLiteral("Visible opening"), QStringLiteral("visible close.")}},
+  };
+  for (const HiddenFixture& fixture : fixtures) {
+    const QString source = original(fixture.name);
+    for (const bool removeHidden : {false, true}) {
+      SCOPED_TRACE(std::string(fixture.name) + (removeHidden ? ", asked" : ", not asked"));
+      CleanOptions options;
+      options.removeHidden = removeHidden;
+      const QString target =
+          emptyTarget((removeHidden ? QStringLiteral("gone-") : QStringLiteral("kept-")) +
+                      QString::fromLatin1(fixture.name));
 
-    const QByteArray copy = contentOf(target);
-    for (const QString& value : hidden)
-      EXPECT_EQ(holds(copy, value), !removeHidden) << value.toStdString();
-    for (const char* shown : {"Visible A1", "Visible C1", "Visible A3"})
-      EXPECT_TRUE(holds(copy, QString::fromLatin1(shown))) << shown;
+      const WriterOutcome outcome = writeCleanLegacyOffice(source, target, options);
+      ASSERT_TRUE(outcome.ok()) << outcome.error.en.toStdString();
+
+      const QByteArray copy = contentOf(target);
+      for (const QString& value : fixture.hidden)
+        EXPECT_EQ(holds(copy, value), !removeHidden) << value.toStdString();
+      for (const QString& value : fixture.shown)
+        EXPECT_TRUE(holds(copy, value)) << value.toStdString();
+    }
   }
 }
 
