@@ -9,10 +9,12 @@ CleanCopyName::CleanCopyName(const QString& originalPath, const QString& suffix)
     : suffix_(suffix) {
   const NamePath path = NamePath::split(originalPath);
   folder_ = path.dir;
-  // Only kinds with a writer get here, and each has an extension.
+  // Split where the writer table and the inspection see the extension, also
+  // in a name that is nothing else (".pdf"): a copy without it would be
+  // inspected as no kind at all, and prove nothing.
   const qsizetype dot = path.name.lastIndexOf(QLatin1Char('.'));
-  base_ = dot > 0 ? path.name.left(dot) : path.name;
-  ext_ = dot > 0 ? path.name.mid(dot) : QString();
+  base_ = dot >= 0 ? path.name.left(dot) : path.name;
+  ext_ = dot >= 0 ? path.name.mid(dot) : QString();
 }
 
 QString CleanCopyName::name(int index) const {

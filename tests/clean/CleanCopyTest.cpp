@@ -160,6 +160,21 @@ TEST_F(CleanCopyTest, ACopyThatIsNotProvenCleanIsNeitherPublishedNorLeftBehind) 
   }
 }
 
+// A name that is only an extension keeps it on the copy, so that the copy
+// is inspected as what it is.
+TEST_F(CleanCopyTest, ANameThatIsOnlyAnExtensionIsProvedLikeAnyOther) {
+  const QString bare = folder.file(QStringLiteral(".jpg"));
+  ASSERT_TRUE(QFile::copy(original, bare));
+  const CleanOutcome kept =
+      makeCleanCopyWith({bare, {}, QStringLiteral("_clean")}, writeUnchanged, DropRecorder::none());
+  EXPECT_FALSE(kept.proven());
+  EXPECT_TRUE(kept.error.en.contains(u"it still held")) << kept.error.en.toStdString();
+  const CleanOutcome clean =
+      makeCleanCopyWith({bare, {}, QStringLiteral("_clean")}, writePlain, DropRecorder::none());
+  ASSERT_TRUE(clean.proven()) << clean.error.en.toStdString();
+  EXPECT_EQ(clean.copy, folder.file(QStringLiteral("_clean.jpg")));
+}
+
 TEST_F(CleanCopyTest, WhatTheWriterKeepsOnPurposeIsAcceptedAndListedAsKept) {
   const CleanOutcome outcome = clean(writeUnchangedKeepingAll);
   ASSERT_TRUE(outcome.proven()) << outcome.error.en.toStdString();

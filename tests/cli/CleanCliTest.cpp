@@ -96,9 +96,11 @@ protected:
     return ran;
   }
 
-  // The real program, with the environment of the test.
-  Ran program(const QStringList& args) const {
+  // The real program, with the environment of the test or the one given.
+  Ran program(const QStringList& args,
+              const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) const {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.setWorkingDirectory(work.path());
     process.start(QStringLiteral(TESSALY_CLI),
                   QStringList{u"--config"_s, home.file(u"config"_s)} + args);
@@ -219,11 +221,15 @@ TEST_F(CleanCli, ACleanCopyOfAnyNameIsJournalledAndUndoneIntoTheTrash) {
   EXPECT_EQ(readAll(original), before);
 }
 
-// From outside, with no writer involved: usage errors, and a shortcut whose
-// name starts with "-", refused with the reason in the JSON.
+// From outside, with no writer involved, as a new user with no locale runs
+// it: usage errors, and a shortcut whose name starts with "-" and is not
+// ASCII, refused with the reason in the JSON.
 TEST_F(CleanCli, TheProgramRefusesWhatItCannotCleanAndSaysWhy) {
   work.write(u"-表.lnk"_s, "a shortcut");
-  const Ran refused = program({u"--clean"_s, u"--json"_s, u"--"_s, u"-表.lnk"_s});
+  QProcessEnvironment bare;
+  bare.insert(u"PATH"_s, qEnvironmentVariable("PATH"));
+  bare.insert(u"HOME"_s, home.mkdir(u"new-user"_s));
+  const Ran refused = program({u"--clean"_s, u"--json"_s, u"--"_s, u"-表.lnk"_s}, bare);
   EXPECT_EQ(refused.status, 1) << refused.err.toStdString();
   const QJsonObject file = jsonOf(refused).at(0).toObject();
   EXPECT_EQ(file[u"original"_s].toString(), work.file(u"-表.lnk"_s));

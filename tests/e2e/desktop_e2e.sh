@@ -91,6 +91,7 @@ Over_Flg FCopy_Flg FOver_Flg HPrpty_Flg FPrpty_Flg LeftF_Flg FExchg_Flg OpExcel_
 BoxSize_Flg FldChkBx1 FldChkBx2 FldChkBx3 FldChkBx4 FldChkBx5 FldChkBx6 FldChkBx7 FldChkBx9
 FldChkBx8 HDCmbBx1 HDCmbBx2 HDCmbBx3 HDCmbBx4 HDCmbBx5 HDCmbBx6 FTCmbBx1 FTCmbBx2 FStr_Num
 Trns_Num FTR_StrNum FTRBk_StrNum Font_Name Font_Size Font_Color Font_Atribute Inspect_Flg
+Clean_Suffix
 [FullColor] Color1 Color2 Color3 Color4'
 actual="$(sed -e 's/\r$//' -e 's/=.*//' -e '/^$/d' "$ini" | tr '\n' ' ')"
 [ "$actual" = "$(echo $expected) " ] || fail "ini order differs: $actual"
