@@ -4,6 +4,7 @@
 #include "CleanHandOver.h"
 #include "CleanResultText.h"
 #include "InspectionPackages.h"
+#include "RecordingDropRecorder.h"
 #include "RecordingUserPort.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
@@ -75,13 +76,18 @@ protected:
   void SetUp() override { installEnglish(); }
   QList<CleanRequest> asked;
 
-  CleanDialog::Setup setup(CleanJob::Runner runner = {}) {
-    if (!runner)
-      runner = [this](const CleanRequest& request) {
+  RecordingDropRecorder journal;
+
+  // A maker that notes each request and reports a made copy.
+  CleanDialog::Setup setup(CleanMaker::Make make = {}) {
+    if (!make)
+      make = [this](const CleanRequest& request, DropRecorder& recorder) {
         asked << request;
-        return madeCopy(request.path);
+        const CleanOutcome outcome = madeCopy(request.path);
+        recorder.copied(request.path, outcome.copy);
+        return outcome;
       };
-    return {1, u"_clean"_s, runner};
+    return {1, u"_clean"_s, {make, &journal}};
   }
 };
 
@@ -179,7 +185,7 @@ TEST_F(CleanDialogTest, RunsOffTheGuiThreadAndSurvivesBeingClosed) {
   std::atomic<bool> release = false;
   std::atomic<bool> returned = false;
   std::atomic<QThread*> ranOn = nullptr;
-  const auto runner = [&](const CleanRequest& request) {
+  const auto runner = [&](const CleanRequest& request, DropRecorder&) {
     ranOn = QThread::currentThread();
     // Bounded: a copy made on the GUI thread fails the test instead of hanging it.
     for (int i = 0; !release && i < 600; ++i)
@@ -222,6 +228,50 @@ TEST_F(CleanDialogTest, ShowsEachOutcomeWhenTheRunEnds) {
   EXPECT_TRUE(dialog->Results->toPlainText().endsWith(u"Nothing else remains."_s));
 }
 
+// The journal is the GUI thread's, as for every drop: each copy reaches it
+// there as a drop of its own, also when the window is gone by then.
+TEST_F(CleanDialogTest, EachCopyReachesTheJournalAsADropOfItsOwn) {
+  const QString pdf = fixture("pdf", "plain.pdf");
+  std::atomic<bool> release = false;
+  QList<QThread*> journalThreads;
+  struct ThreadNoting : RecordingDropRecorder {
+    QList<QThread*>* threads;
+    void copied(const QString& source, const QString& copy) override {
+      *threads << QThread::currentThread();
+      RecordingDropRecorder::copied(source, copy);
+    }
+  } noting;
+  noting.threads = &journalThreads;
+  CleanDialog::Setup slow = setup([&](const CleanRequest& request, DropRecorder& recorder) {
+    for (int i = 0; !release && i < 600; ++i)
+      QThread::msleep(5);
+    if (request.path == pdf) {
+      CleanOutcome refused;
+      refused.original = pdf;
+      refused.error = {u"x"_s, u"refused"_s};
+      return refused;
+    }
+    recorder.copied(request.path, request.path + u".copy"_s);
+    return madeCopy(request.path);
+  });
+  slow.maker.journal = &noting;
+  auto* dialog = new CleanDialog(
+      {fixture("inspect", "carrying.docx"), pdf, fixture("inspect", "plain.docx")}, slow);
+  QTest::mouseClick(dialog->MakeButton, Qt::LeftButton);
+  delete dialog;
+  release = true;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return noting.events.size() == 6; }, 5000));
+  const QString data = QStringLiteral(TESSALY_TEST_DATA "/inspect/");
+  EXPECT_EQ(
+      noting.events,
+      (QStringList{u"start 8 1"_s,
+                   u"copy "_s + data + u"carrying.docx → "_s + data + u"carrying.docx.copy"_s,
+                   u"end"_s, u"start 8 1"_s,
+                   u"copy "_s + data + u"plain.docx → "_s + data + u"plain.docx.copy"_s, u"end"_s}))
+      << "a refused copy is no drop";
+  EXPECT_EQ(journalThreads, (QList<QThread*>(2, QThread::currentThread())));
+}
+
 // Keyboard and screen reader: every control can be named and reached.
 TEST_F(CleanDialogTest, EveryControlHasANameAndTakesTheKeyboard) {
   CleanDialog dialog({fixture("inspect", "carrying.pptx"), fixture("pdf", "features.pdf")},
@@ -252,7 +302,7 @@ TEST_F(CleanDialogTest, AHandOverOpensTheDialogForThePathsItCanName) {
   ASSERT_GE(fd, 0);
   ::close(fd);
   const QString dash = dir.write(u"-n 秘.docx"_s);
-  CleanHandOver(settings, user, setup().runner).run({odd, dash.toUtf8()});
+  CleanHandOver(settings, user, setup().maker).run({odd, dash.toUtf8()});
 
   ASSERT_EQ(user.errors.size(), 1);
   EXPECT_TRUE(user.errors.first().endsWith(u"/odd%FF.docx"_s)) << user.errors.first().toStdString();
