@@ -317,4 +317,45 @@ TEST_F(CleanDialogTest, AHandOverOpensTheDialogForThePathsItCanName) {
   EXPECT_TRUE(opened.first()->testAttribute(Qt::WA_DeleteOnClose));
   delete opened.first();
 }
+// The real copy, proof and publish behind the dialog, with a writer of the
+// test's own that leaves a bare document: the copy of a real document is
+// named, proven and kept; a signed PDF is refused with the reason.
+WriterOutcome writeBareDocument(const QString&, const QString& target, const CleanOptions&) {
+  QFile file(target);
+  if (!file.open(QIODevice::WriteOnly) || file.write(InspectionPackages::bare()) < 0)
+    return {{u"書けない"_s, u"cannot write"_s}, {}};
+  return {};
+}
+
+TEST_F(CleanDialogTest, TheRealCopyIsShownProvenAndASignedPdfRefused) {
+  const QString docx = dir.file(u"offer.docx"_s);
+  const QString pdf = dir.file(u"signed.pdf"_s);
+  ASSERT_TRUE(QFile::copy(fixture("inspect", "carrying.docx"), docx));
+  ASSERT_TRUE(QFile::copy(fixture("pdf", "features.pdf"), pdf));
+  QFile original(docx);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray before = original.readAll();
+  CleanDialog dialog({docx, pdf}, setup([](const CleanRequest& request, DropRecorder& recorder) {
+                       return makeCleanCopyWith(request, writeBareDocument, recorder);
+                     }));
+  dialog.show();
+  ASSERT_TRUE(dialog.ForceBox->isVisible());
+  QTest::mouseClick(dialog.MakeButton, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.running(); }, 20000));
+
+  const QStringList lines = dialog.Results->toPlainText().split(u'\n');
+  ASSERT_GE(lines.size(), 4) << dialog.Results->toPlainText().toStdString();
+  EXPECT_EQ(lines.at(0), u"offer.docx"_s);
+  EXPECT_EQ(lines.at(1), u"  Copy: offer_clean.docx"_s);
+  EXPECT_TRUE(lines.at(2).startsWith(u"  Removed: "_s)) << lines.at(2).toStdString();
+  EXPECT_TRUE(lines.contains(u"  Nothing else remains."_s));
+  EXPECT_EQ(lines.mid(lines.indexOf(u"signed.pdf"_s)),
+            (QStringList{u"signed.pdf"_s,
+                         u"  No copy was made: the file is signed: a clean copy would break its "
+                         "signature"_s}));
+  EXPECT_EQ(journal.events.size(), 3) << "start, the docx's copy, end";
+  EXPECT_EQ(dir.entries(), (QStringList{u"offer.docx"_s, u"offer_clean.docx"_s, u"signed.pdf"_s}));
+  original.seek(0);
+  EXPECT_EQ(original.readAll(), before);
+}
 } // namespace
