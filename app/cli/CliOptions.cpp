@@ -61,6 +61,27 @@ std::optional<QDateTime> parseNow(const QString& text) {
   return at;
 }
 
+// The options that choose what a clean copy removes beyond the defaults.
+struct CleanFlag {
+  const char16_t* option;
+  bool CleanOptions::*field;
+};
+constexpr CleanFlag CleanFlags[] = {
+    {u"--remove-hidden", &CleanOptions::removeHidden},
+    {u"--remove-notes", &CleanOptions::removeNotes},
+    {u"--remove-attachments", &CleanOptions::removeAttachments},
+    {u"--remove-macros", &CleanOptions::removeMacros},
+    {u"--remove-links", &CleanOptions::removeLinks},
+    {u"--force", &CleanOptions::force},
+};
+
+const CleanFlag* cleanFlag(const QString& arg) {
+  for (const CleanFlag& flag : CleanFlags)
+    if (arg == QStringView(flag.option))
+      return &flag;
+  return nullptr;
+}
+
 } // namespace
 
 QString CliOptions::usage() {
@@ -68,6 +89,9 @@ QString CliOptions::usage() {
       "usage: tessaly-cli --zone N [--config DIR] [--now YYYY-MM-DDTHH:MM:SS] PATH...\n"
       "       tessaly-cli --undo [ID] [--config DIR]\n"
       "       tessaly-cli --history [--json] [--config DIR]\n"
+      "       tessaly-cli --clean [--remove-hidden] [--remove-notes] [--remove-attachments]\n"
+      "                   [--remove-macros] [--remove-links] [--force] [--json] [--config DIR]\n"
+      "                   PATH...\n"
       "\n"
       "Runs drop zone N (1-9) of the panel on each PATH in order, with the user's settings.\n"
       "Drops on the renaming zones are kept in the journal of drops, for undo and history.\n"
@@ -78,12 +102,21 @@ QString CliOptions::usage() {
       "  --undo [ID]   undo the last drop not yet undone, or drop ID: renamed items get\n"
       "                their old names back, copies and backups go to the trash\n"
       "  --history     list the last 500 drops, newest first, with their steps\n"
-      "  --json        with --history: the list as JSON\n"
+      "  --json        with --history: the list as JSON; with --clean: the copies\n"
+      "  --clean       write a clean copy beside each file (<name>_clean.<ext>), inspect\n"
+      "                it again and keep it only when nothing that had to go remains;\n"
+      "                the original is never changed. Always removed: properties naming\n"
+      "                people, comments, tracked changes, ids, thumbnails, paths,\n"
+      "                printers, picture metadata, PDF scripts. Removed only when asked:\n"
+      "  --remove-hidden --remove-notes --remove-attachments --remove-macros\n"
+      "  --remove-links  hidden content, speaker notes, attachments and embedded\n"
+      "                objects, macros, links to other files\n"
+      "  --force       clean a signed PDF too, breaking its signature\n"
       "  --help        show this text\n"
       "\n"
       "Messages go to standard error, property reports and the history to standard output.\n"
-      "Exit status: 0 no message shown (an undo: every step undone), 1 at least one\n"
-      "message, 2 usage error.\n");
+      "Exit status: 0 no message shown (an undo: every step undone; a clean: every\n"
+      "copy made and proven clean), 1 at least one message, 2 usage error.\n");
 }
 
 std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QString& error,
@@ -91,6 +124,7 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
   using Action = CliOptions::Action;
   CliOptions options;
   bool zoneGiven = false;
+  bool cleanFlagGiven = false;
   int journalActions = 0;
   const auto refusedAsOption = [&](qsizetype at) {
     if (!undecodable.contains(at))
@@ -130,6 +164,12 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
     } else if (arg == QLatin1String("--history")) {
       options.action = Action::History;
       ++journalActions;
+    } else if (arg == QLatin1String("--clean")) {
+      options.action = Action::Clean;
+      ++journalActions;
+    } else if (const CleanFlag* flag = cleanFlag(arg)) {
+      options.clean.*flag->field = true;
+      cleanFlagGiven = true;
     } else if (arg == QLatin1String("--json")) {
       options.json = true;
     } else if (arg == QLatin1String("--zone")) {
@@ -161,12 +201,27 @@ std::optional<CliOptions> CliOptions::parse(const QStringList& arguments, QStrin
   if (options.help)
     return options;
   if (journalActions > 1) {
-    error = QStringLiteral("--undo and --history cannot be combined");
+    error = QStringLiteral("--undo, --history and --clean cannot be combined");
     return std::nullopt;
   }
-  if (options.json && options.action != Action::History) {
-    error = QStringLiteral("--json goes with --history");
+  if (options.json && options.action != Action::History && options.action != Action::Clean) {
+    error = QStringLiteral("--json goes with --history or --clean");
     return std::nullopt;
+  }
+  if (cleanFlagGiven && options.action != Action::Clean) {
+    error = QStringLiteral("--remove-... and --force go with --clean");
+    return std::nullopt;
+  }
+  if (options.action == Action::Clean) {
+    if (zoneGiven || options.now) {
+      error = QStringLiteral("--clean takes no zone or time");
+      return std::nullopt;
+    }
+    if (options.paths.isEmpty() && options.leftAlone.isEmpty()) {
+      error = QStringLiteral("--clean needs at least one path");
+      return std::nullopt;
+    }
+    return options;
   }
   if (options.action != Action::Drop) {
     if (zoneGiven || options.now || !options.paths.isEmpty() || !options.leftAlone.isEmpty()) {

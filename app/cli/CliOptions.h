@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CleanOptions.h"
+
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -9,7 +11,7 @@
 
 // What one run of the command line was asked to do.
 struct CliOptions {
-  enum class Action { Drop, Undo, History };
+  enum class Action { Drop, Undo, History, Clean };
 
   Action action = Action::Drop;
   int zone = 0;
@@ -19,7 +21,8 @@ struct CliOptions {
   QStringList leftAlone;        // paths that are not valid UTF-8, percent-escaped
   bool help = false;
   std::optional<qint64> undoId; // empty: the last drop not yet undone
-  bool json = false;            // the history as JSON
+  bool json = false;            // the history or the clean copies as JSON
+  CleanOptions clean;           // what a clean copy removes beyond the defaults
 
   // Parses the arguments (without the program name). On a usage error the
   // result is empty and error holds a one-line reason. undecodable: the

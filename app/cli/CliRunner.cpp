@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 
+#include "CleanCommand.h"
 #include "CliJournal.h"
 #include "CliSettings.h"
 #include "ConsolePropertyCheck.h"
@@ -23,6 +24,8 @@ int usageError(QTextStream& err, const QString& reason) {
 } // namespace
 
 int runCli(const CliOptions& options, QTextStream& out, QTextStream& err) {
+  if (options.action == CliOptions::Action::Clean)
+    return CleanCommand::run(options, out, err);
   TDropSettings settings;
   QString error;
   if (!CliSettings::load(settings, options.configDir, error))

@@ -4,8 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-
 QJsonObject findingJson(const Finding& finding) {
   return {{QStringLiteral("category"), categoryName(finding.category)},
           {QStringLiteral("what"), finding.what.en},
@@ -14,8 +12,6 @@ QJsonObject findingJson(const Finding& finding) {
           {QStringLiteral("risk"), finding.risk.en},
           {QStringLiteral("count"), finding.count}};
 }
-
-} // namespace
 
 QByteArray inspectionsJson(const QList<Inspection>& inspections) {
   QJsonArray files;

@@ -49,7 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"JsonWithoutHistory", {QStringLiteral("--undo"), QStringLiteral("--json")}},
         UsageCase{"JsonWithDrop",
                   {QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("--json"),
-                   QStringLiteral("a")}}),
+                   QStringLiteral("a")}},
+        UsageCase{"CleanWithoutPath", {QStringLiteral("--clean"), QStringLiteral("--json")}},
+        UsageCase{"CleanWithZone",
+                  {QStringLiteral("--clean"), QStringLiteral("--zone"), QStringLiteral("1"),
+                   QStringLiteral("a")}},
+        UsageCase{"CleanWithNow",
+                  {QStringLiteral("--clean"), QStringLiteral("--now"),
+                   QStringLiteral("2023-12-15T14:05:09"), QStringLiteral("a")}},
+        UsageCase{"CleanAndUndo", {QStringLiteral("--clean"), QStringLiteral("--undo")}},
+        UsageCase{"RemoveWithoutClean",
+                  {QStringLiteral("--zone"), QStringLiteral("1"), QStringLiteral("--remove-hidden"),
+                   QStringLiteral("a")}},
+        UsageCase{"ForceWithHistory", {QStringLiteral("--history"), QStringLiteral("--force")}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(CliOptions, PathsBecomeAbsoluteWithoutTrailingSlashInOrder) {
@@ -131,6 +143,24 @@ TEST(CliOptions, UndoTakesAnOptionalDropNumber) {
   ASSERT_TRUE(history.has_value()) << error.toStdString();
   EXPECT_EQ(history->action, CliOptions::Action::History);
   EXPECT_TRUE(history->json);
+}
+
+TEST(CliOptions, CleanTakesWhatToRemoveBeyondTheDefaults) {
+  QString error;
+  const auto options = CliOptions::parse(
+      {QStringLiteral("--remove-notes"), QStringLiteral("--clean"), QStringLiteral("a.docx"),
+       QStringLiteral("--force"), QStringLiteral("--remove-links"), QStringLiteral("--json")},
+      error);
+  ASSERT_TRUE(options.has_value()) << error.toStdString();
+  EXPECT_EQ(options->action, CliOptions::Action::Clean);
+  EXPECT_TRUE(options->json);
+  EXPECT_TRUE(options->clean.removeNotes);
+  EXPECT_TRUE(options->clean.removeLinks);
+  EXPECT_TRUE(options->clean.force);
+  EXPECT_FALSE(options->clean.removeHidden);
+  EXPECT_FALSE(options->clean.removeAttachments);
+  EXPECT_FALSE(options->clean.removeMacros);
+  EXPECT_EQ(options->paths, QStringList{QDir::current().filePath(QStringLiteral("a.docx"))});
 }
 
 TEST(CliOptions, HelpNeedsNothingElse) {

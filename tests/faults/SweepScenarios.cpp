@@ -1,5 +1,6 @@
 #include "SweepScenarios.h"
 
+#include "CleanScenarios.h"
 #include "IniStore.h"
 #include "ListFiles.h"
 #include "TrashScenarios.h"
@@ -468,6 +469,8 @@ std::vector<Scenario> sweepScenarios() {
       {savedLists().front()}));
   for (Scenario& trashing : trashScenarios())
     scenarios.push_back(std::move(trashing));
+  for (Scenario& cleaning : cleanScenarios())
+    scenarios.push_back(std::move(cleaning));
   return scenarios;
 }
 

@@ -1,0 +1,68 @@
+#include "CleanCommand.h"
+
+#include "CleanCopy.h"
+#include "CleanReport.h"
+#include "CliJournal.h"
+#include "CliSettings.h"
+#include "DropJournal.h"
+#include "TDropSettings.h"
+#include "UndecodableNames.h"
+
+#include <QTextStream>
+
+namespace CleanCommand {
+
+namespace {
+
+constexpr int ExitClean = 0;
+constexpr int ExitNotClean = 1;
+constexpr int ExitUsage = 2;
+
+CleanOutcome cleanOne(const CleanRequest& request, const WriterLookup& writerFor,
+                      DropRecorder& recorder) {
+  const WriterChoice choice = writerFor(request.path);
+  if (!choice.writer) {
+    CleanOutcome refused;
+    refused.original = request.path;
+    refused.error = choice.refusal;
+    return refused;
+  }
+  return makeCleanCopyWith(request, choice.writer, recorder);
+}
+
+} // namespace
+
+int run(const CliOptions& options, QTextStream& out, QTextStream& err,
+        const WriterLookup& writerFor) {
+  TDropSettings settings;
+  QString error;
+  if (!CliSettings::load(settings, options.configDir, error)) {
+    err << "tessaly-cli: " << error << '\n';
+    return ExitUsage;
+  }
+  const int langNum = settings.LangNum;
+  bool allClean = options.leftAlone.isEmpty();
+  if (!allClean)
+    err << UndecodableNames::message(options.leftAlone, langNum) << '\n';
+
+  const auto journal = CliJournal::forDrops(langNum, err);
+  DropRecorder& recorder = journal->recorder();
+  QList<CleanOutcome> outcomes;
+  recorder.dropStarted(kCleanCopyZone, options.paths.size());
+  for (const QString& path : options.paths) {
+    const CleanOutcome outcome =
+        cleanOne({path, options.clean, settings.Clean_Suffix}, writerFor, recorder);
+    allClean = allClean && outcome.proven();
+    if (!options.json)
+      CleanReport::writeText(outcome, langNum, out, err);
+    outcomes.append(outcome);
+  }
+  recorder.dropEnded();
+  journal->flush();
+  if (options.json)
+    out << QString::fromUtf8(CleanReport::json(outcomes));
+  out.flush();
+  return allClean ? ExitClean : ExitNotClean;
+}
+
+} // namespace CleanCommand
