@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 #include "BundleProbe.h"
+#include "CleanHandOver.h"
 #include "DataFolders.h"
 #include "DropJournal.h"
 #include "FirstPaintProbe.h"
@@ -106,6 +107,11 @@ int main(int argc, char* argv[]) {
                         const QString text = JournalTexts::warning(warning, settings.LangNum);
                         QTimer::singleShot(0, qApp, [&user, text] { user.warningMessage(text); });
                       });
+  // Each clean copy is kept in the journal, so that an undo takes it to the trash.
+  const CleanMaker cleaner{[](const CleanRequest& request, DropRecorder& recorder) {
+                             return makeCleanCopy(request, recorder);
+                           },
+                           &journal.recorder()};
   QTranslator english;
   const auto applyLanguage = [&app, &english](int langNum) {
     // Any other value than 1 keeps the Japanese interface texts.
@@ -120,9 +126,9 @@ int main(int argc, char* argv[]) {
                            PanelEnvironment::fromSystem(),
                            TrayIcon::fromSystem(),
                            applyLanguage,
-                           [&settings, &user]() -> std::unique_ptr<PropertyCheckPort> {
-                             return std::make_unique<PropertyChecker>(settings, user,
-                                                                      ReportReaders::standard());
+                           [&settings, &user, &cleaner]() -> std::unique_ptr<PropertyCheckPort> {
+                             return std::make_unique<PropertyChecker>(
+                                 settings, user, ReportReaders::standard(), cleaner);
                            },
                            [&user] { user.endProgress(); },
                            &journal};
@@ -148,18 +154,23 @@ int main(int argc, char* argv[]) {
   BundleProbe::reportIfAsked(settings.HelpFilePath, ConfigSwitch::Folders::of(folders).initial,
                              window.windowTitle());
   ZoneHandOver zoneRuns(settings, user, window.dropPort());
-  const auto answer = [&window, &zoneRuns](const QByteArray& message) {
+  CleanHandOver cleanRuns(settings, user, cleaner);
+  const auto run = [&zoneRuns, &cleanRuns](const ZoneRequest& request) {
+    if (request.clean)
+      cleanRuns.run(request.paths);
+    else
+      zoneRuns.run(request.zone, request.paths);
+  };
+  const auto answer = [&window, &run](const QByteArray& message) {
     if (message.isEmpty())
       window.comeForward();
     else if (const auto request = ZoneRequest::decode(message))
-      zoneRuns.run(request->zone, request->paths);
+      run(*request);
   };
   instance.setHandler(answer);
   if (launch.request) {
     // Once the program runs, as a later start's request would.
-    QTimer::singleShot(0, &window, [&zoneRuns, &launch] {
-      zoneRuns.run(launch.request->zone, launch.request->paths);
-    });
+    QTimer::singleShot(0, &window, [&run, &launch] { run(*launch.request); });
   }
   return app.exec();
 }

@@ -91,7 +91,7 @@
         <translation>Kept: %1</translation>
     </message>
     <message>
-        <source>ほかには何も残っていません。</source>
+        <source>他には何も残っていません。</source>
         <translation>Nothing else remains.</translation>
     </message>
     <message>

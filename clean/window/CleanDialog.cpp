@@ -157,10 +157,7 @@ QList<CleanRequest> CleanDialog::requests() const {
   options.force = ForceBox->isVisibleTo(this) && ForceBox->isChecked();
   QList<CleanRequest> list;
   for (const QString& path : paths_) {
-    CleanRequest request{path, options};
-    if (!setup_.suffix.isEmpty())
-      request.suffix = setup_.suffix;
-    list << request;
+    list << CleanRequest{path, options, setup_.suffix};
   }
   return list;
 }
@@ -175,7 +172,7 @@ void CleanDialog::start() {
   Progress->show();
   Results->clear();
   Results->show();
-  auto* job = new CleanJob(list, setup_.runner);
+  auto* job = new CleanJob(list, setup_.maker);
   connect(job, &CleanJob::cleaned, this, &CleanDialog::showOutcome);
   connect(job, &CleanJob::finished, this, &CleanDialog::finish);
   job->start();

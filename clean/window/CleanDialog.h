@@ -22,8 +22,8 @@ class CleanDialog : public QDialog {
 public:
   struct Setup {
     int langNum = 0;
-    QString suffix;          // the ini's choice for the copy's name
-    CleanJob::Runner runner; // makes one copy; makeCleanCopy in the program
+    QString suffix = QStringLiteral("_clean"); // the ini's choice for the copy's name
+    CleanMaker maker;                          // makeCleanCopy and the journal in the program
   };
 
   CleanDialog(const QStringList& paths, Setup setup, QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ void CleanHandOver::run(const QByteArrayList& paths) {
     user_.errorMessage(UndecodableNames::message(refused, settings_.LangNum));
   if (accepted.isEmpty())
     return;
-  auto* dialog = new CleanDialog(accepted, {settings_.LangNum, QString(), runner_});
+  auto* dialog = new CleanDialog(accepted, {settings_.LangNum, settings_.Clean_Suffix, maker_});
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
   dialog->raise();

@@ -13,10 +13,10 @@ struct TDropSettings;
 // others go on.
 class CleanHandOver {
 public:
-  CleanHandOver(const TDropSettings& settings, UserPort& user, CleanJob::Runner runner)
+  CleanHandOver(const TDropSettings& settings, UserPort& user, CleanMaker maker)
       : settings_(settings)
       , user_(user)
-      , runner_(std::move(runner)) {}
+      , maker_(std::move(maker)) {}
 
   // paths: absolute, as the system's bytes.
   void run(const QByteArrayList& paths);
@@ -24,5 +24,5 @@ public:
 private:
   const TDropSettings& settings_;
   UserPort& user_;
-  CleanJob::Runner runner_;
+  CleanMaker maker_;
 };

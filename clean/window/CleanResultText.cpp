@@ -40,7 +40,7 @@ QString CleanResultText::of(const CleanOutcome& outcome, int langNum) {
     for (const Finding& finding : outcome.kept)
       lines << keptLine(finding, langNum);
   }
-  lines << QStringLiteral("  ") + (outcome.proven() ? tr("ほかには何も残っていません。")
+  lines << QStringLiteral("  ") + (outcome.proven() ? tr("他には何も残っていません。")
                                                     : tr("確認できませんでした: %1").arg(reason));
   return lines.join(u'\n');
 }

@@ -3,7 +3,7 @@
 #include "TFPrptyFrm.h"
 
 PropertyChecker::PropertyChecker(const TDropSettings& settings, UserPort& user,
-                                 ReportReaders readers, CleanJob::Runner cleaner)
+                                 ReportReaders readers, CleanMaker cleaner)
     : settings_(settings)
     , user_(user)
     , readers_(std::move(readers))

@@ -16,7 +16,7 @@ class PropertyChecker : public PropertyCheckPort {
 public:
   // cleaner makes the clean copies the window offers; without one it offers none.
   PropertyChecker(const TDropSettings& settings, UserPort& user, ReportReaders readers,
-                  CleanJob::Runner cleaner = {});
+                  CleanMaker cleaner = {});
   ~PropertyChecker() override;
   PropertyChecker(const PropertyChecker&) = delete;
   PropertyChecker& operator=(const PropertyChecker&) = delete;
@@ -31,6 +31,6 @@ private:
   const TDropSettings& settings_;
   UserPort& user_;
   ReportReaders readers_;
-  CleanJob::Runner cleaner_;
+  CleanMaker cleaner_;
   QPointer<TFPrptyFrm> window_;
 };

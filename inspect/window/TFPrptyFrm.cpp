@@ -47,7 +47,7 @@ void openInDesktop(const QString& fileName) {
 } // namespace
 
 TFPrptyFrm::TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers,
-                       CleanJob::Runner cleaner)
+                       CleanMaker cleaner)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , settings_(settings)
     , cleaner_(std::move(cleaner))
@@ -183,7 +183,8 @@ void TFPrptyFrm::openCleanDialog() {
   const QString path = cleanCandidate();
   if (path.isEmpty())
     return;
-  auto* dialog = new CleanDialog({path}, {settings_.LangNum, QString(), cleaner_}, this);
+  auto* dialog =
+      new CleanDialog({path}, {settings_.LangNum, settings_.Clean_Suffix, cleaner_}, this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
 }

@@ -27,7 +27,7 @@ public:
   static constexpr int kDesignedWidth = 300;
 
   TFPrptyFrm(const TDropSettings& settings, UserPort& user, ReportReaders readers,
-             CleanJob::Runner cleaner = {});
+             CleanMaker cleaner = {});
   ~TFPrptyFrm() override;
 
   // Appends the report of one file, and what else travels with it; the
@@ -60,7 +60,7 @@ private:
   void showOfficeStarting(bool starting);
 
   const TDropSettings& settings_;
-  CleanJob::Runner cleaner_;
+  CleanMaker cleaner_;
   QStringList reported_;
   QPushButton* BitBtn1 = nullptr;
   QLabel* Label1 = nullptr;

@@ -4,7 +4,8 @@
 # takes the paths of a later start, whatever bytes they hold; names such as
 # -platform are files, never Qt's options; a disabled zone
 # and names that are no UTF-8 are refused with a message; zone 8 opens the
-# property window; SIGTERM ends the program with its settings saved.
+# property window; --clean opens the clean-copy dialog; SIGTERM ends the
+# program with its settings saved.
 # Usage: handover_e2e.sh TESSALY [SCREENSHOT_FOLDER]
 set -uo pipefail
 app="$(realpath "$1")"
@@ -88,6 +89,19 @@ later_start --zone 8 "$files/「秘」_plain.txt"
 wait_window 'File プロパティ' >/dev/null || fail "no property window"
 sleep 0.5
 import -window root "$shots/property-window.png"
+kill -0 "$first" || fail "the program ended"
+
+step "the clean action opens the clean-copy dialog for the names it is handed"
+cleanNames=("-n 秘.docx" "-platform.docx")
+for n in "${cleanNames[@]}"; do
+  cp "$(dirname "$0")/../data/inspect/carrying.docx" "$files/$n"
+done
+later_start --clean -- "${cleanNames[@]}"
+dialog="$(wait_window 'クリーンコピーを作成')" || fail "no clean-copy dialog"
+sleep 0.5
+import -window root "$shots/clean-dialog.png"
+xdotool key --window "$dialog" Escape 2>/dev/null
+wait_gone 'クリーンコピーを作成' || fail "the clean-copy dialog stayed"
 kill -0 "$first" || fail "the program ended"
 
 step "SIGTERM ends the program as a close does, and a second one does not cut the save short"

@@ -4,6 +4,7 @@
 #include "CleanHandOver.h"
 #include "CleanResultText.h"
 #include "InspectionPackages.h"
+#include "RecordingDropRecorder.h"
 #include "RecordingUserPort.h"
 #include "TDropSettings.h"
 #include "TempDir.h"
@@ -75,13 +76,18 @@ protected:
   void SetUp() override { installEnglish(); }
   QList<CleanRequest> asked;
 
-  CleanDialog::Setup setup(CleanJob::Runner runner = {}) {
-    if (!runner)
-      runner = [this](const CleanRequest& request) {
+  RecordingDropRecorder journal;
+
+  // A maker that notes each request and reports a made copy.
+  CleanDialog::Setup setup(CleanMaker::Make make = {}) {
+    if (!make)
+      make = [this](const CleanRequest& request, DropRecorder& recorder) {
         asked << request;
-        return madeCopy(request.path);
+        const CleanOutcome outcome = madeCopy(request.path);
+        recorder.copied(request.path, outcome.copy);
+        return outcome;
       };
-    return {1, u"_clean"_s, runner};
+    return {1, u"_clean"_s, {make, &journal}};
   }
 };
 
@@ -179,7 +185,7 @@ TEST_F(CleanDialogTest, RunsOffTheGuiThreadAndSurvivesBeingClosed) {
   std::atomic<bool> release = false;
   std::atomic<bool> returned = false;
   std::atomic<QThread*> ranOn = nullptr;
-  const auto runner = [&](const CleanRequest& request) {
+  const auto runner = [&](const CleanRequest& request, DropRecorder&) {
     ranOn = QThread::currentThread();
     // Bounded: a copy made on the GUI thread fails the test instead of hanging it.
     for (int i = 0; !release && i < 600; ++i)
@@ -222,6 +228,50 @@ TEST_F(CleanDialogTest, ShowsEachOutcomeWhenTheRunEnds) {
   EXPECT_TRUE(dialog->Results->toPlainText().endsWith(u"Nothing else remains."_s));
 }
 
+// The journal is the GUI thread's, as for every drop: each copy reaches it
+// there as a drop of its own, also when the window is gone by then.
+TEST_F(CleanDialogTest, EachCopyReachesTheJournalAsADropOfItsOwn) {
+  const QString pdf = fixture("pdf", "plain.pdf");
+  std::atomic<bool> release = false;
+  QList<QThread*> journalThreads;
+  struct ThreadNoting : RecordingDropRecorder {
+    QList<QThread*>* threads;
+    void copied(const QString& source, const QString& copy) override {
+      *threads << QThread::currentThread();
+      RecordingDropRecorder::copied(source, copy);
+    }
+  } noting;
+  noting.threads = &journalThreads;
+  CleanDialog::Setup slow = setup([&](const CleanRequest& request, DropRecorder& recorder) {
+    for (int i = 0; !release && i < 600; ++i)
+      QThread::msleep(5);
+    if (request.path == pdf) {
+      CleanOutcome refused;
+      refused.original = pdf;
+      refused.error = {u"x"_s, u"refused"_s};
+      return refused;
+    }
+    recorder.copied(request.path, request.path + u".copy"_s);
+    return madeCopy(request.path);
+  });
+  slow.maker.journal = &noting;
+  auto* dialog = new CleanDialog(
+      {fixture("inspect", "carrying.docx"), pdf, fixture("inspect", "plain.docx")}, slow);
+  QTest::mouseClick(dialog->MakeButton, Qt::LeftButton);
+  delete dialog;
+  release = true;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return noting.events.size() == 6; }, 5000));
+  const QString data = QStringLiteral(TESSALY_TEST_DATA "/inspect/");
+  EXPECT_EQ(
+      noting.events,
+      (QStringList{u"start 8 1"_s,
+                   u"copy "_s + data + u"carrying.docx → "_s + data + u"carrying.docx.copy"_s,
+                   u"end"_s, u"start 8 1"_s,
+                   u"copy "_s + data + u"plain.docx → "_s + data + u"plain.docx.copy"_s, u"end"_s}))
+      << "a refused copy is no drop";
+  EXPECT_EQ(journalThreads, (QList<QThread*>(2, QThread::currentThread())));
+}
+
 // Keyboard and screen reader: every control can be named and reached.
 TEST_F(CleanDialogTest, EveryControlHasANameAndTakesTheKeyboard) {
   CleanDialog dialog({fixture("inspect", "carrying.pptx"), fixture("pdf", "features.pdf")},
@@ -252,7 +302,7 @@ TEST_F(CleanDialogTest, AHandOverOpensTheDialogForThePathsItCanName) {
   ASSERT_GE(fd, 0);
   ::close(fd);
   const QString dash = dir.write(u"-n 秘.docx"_s);
-  CleanHandOver(settings, user, setup().runner).run({odd, dash.toUtf8()});
+  CleanHandOver(settings, user, setup().maker).run({odd, dash.toUtf8()});
 
   ASSERT_EQ(user.errors.size(), 1);
   EXPECT_TRUE(user.errors.first().endsWith(u"/odd%FF.docx"_s)) << user.errors.first().toStdString();
@@ -266,5 +316,46 @@ TEST_F(CleanDialogTest, AHandOverOpensTheDialogForThePathsItCanName) {
   EXPECT_EQ(opened.first()->findChild<QLabel*>(u"FilesLabel"_s)->text(), u"Files: -n 秘.docx"_s);
   EXPECT_TRUE(opened.first()->testAttribute(Qt::WA_DeleteOnClose));
   delete opened.first();
+}
+// The real copy, proof and publish behind the dialog, with a writer of the
+// test's own that leaves a bare document: the copy of a real document is
+// named, proven and kept; a signed PDF is refused with the reason.
+WriterOutcome writeBareDocument(const QString&, const QString& target, const CleanOptions&) {
+  QFile file(target);
+  if (!file.open(QIODevice::WriteOnly) || file.write(InspectionPackages::bare()) < 0)
+    return {{u"書けない"_s, u"cannot write"_s}, {}};
+  return {};
+}
+
+TEST_F(CleanDialogTest, TheRealCopyIsShownProvenAndASignedPdfRefused) {
+  const QString docx = dir.file(u"offer.docx"_s);
+  const QString pdf = dir.file(u"signed.pdf"_s);
+  ASSERT_TRUE(QFile::copy(fixture("inspect", "carrying.docx"), docx));
+  ASSERT_TRUE(QFile::copy(fixture("pdf", "features.pdf"), pdf));
+  QFile original(docx);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray before = original.readAll();
+  CleanDialog dialog({docx, pdf}, setup([](const CleanRequest& request, DropRecorder& recorder) {
+                       return makeCleanCopyWith(request, writeBareDocument, recorder);
+                     }));
+  dialog.show();
+  ASSERT_TRUE(dialog.ForceBox->isVisible());
+  QTest::mouseClick(dialog.MakeButton, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.running(); }, 20000));
+
+  const QStringList lines = dialog.Results->toPlainText().split(u'\n');
+  ASSERT_GE(lines.size(), 4) << dialog.Results->toPlainText().toStdString();
+  EXPECT_EQ(lines.at(0), u"offer.docx"_s);
+  EXPECT_EQ(lines.at(1), u"  Copy: offer_clean.docx"_s);
+  EXPECT_TRUE(lines.at(2).startsWith(u"  Removed: "_s)) << lines.at(2).toStdString();
+  EXPECT_TRUE(lines.contains(u"  Nothing else remains."_s));
+  EXPECT_EQ(lines.mid(lines.indexOf(u"signed.pdf"_s)),
+            (QStringList{u"signed.pdf"_s,
+                         u"  No copy was made: the file is signed: a clean copy would break its "
+                         "signature"_s}));
+  EXPECT_EQ(journal.events.size(), 3) << "start, the docx's copy, end";
+  EXPECT_EQ(dir.entries(), (QStringList{u"offer.docx"_s, u"offer_clean.docx"_s, u"signed.pdf"_s}));
+  original.seek(0);
+  EXPECT_EQ(original.readAll(), before);
 }
 } // namespace

@@ -24,7 +24,7 @@ protected:
   RecordingUserPort user;
   FakeReaders fake;
   std::optional<PropertyChecker> checker;
-  CleanJob::Runner cleaner;
+  CleanMaker cleaner;
 
   void SetUp() override { settings.IniFilePath = dir.file(QStringLiteral("tessaly.ini")); }
   void TearDown() override {
@@ -101,7 +101,7 @@ TEST_F(FindingsWindowTest, SwitchedOffTheWindowShowsTheReportAlone) {
 // The clean copy is offered for the file chosen among the findings, else
 // for the newest one.
 TEST_F(FindingsWindowTest, TheCleanButtonOpensTheDialogForTheChosenFile) {
-  cleaner = [](const CleanRequest&) { return CleanOutcome(); };
+  cleaner.make = [](const CleanRequest&, DropRecorder&) { return CleanOutcome(); };
   check(QStringLiteral("offer.docx"));
   QPushButton* button = checker->window()->CleanButton;
   ASSERT_NE(button, nullptr);

@@ -139,7 +139,7 @@ else()
   file(GLOB_RECURSE files
     "${SOURCE_DIR}/naming/*" "${SOURCE_DIR}/journal/*" "${SOURCE_DIR}/settings/*"
     "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/inspect/*" "${SOURCE_DIR}/clean/*")
-  list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/(inspect|journal)/window/")
+  list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/(inspect|journal|clean)/window/")
   list(FILTER files INCLUDE REGEX "\\.(h|hpp|cpp|cc|inc)$")
   if(NOT files)
     message(FATAL_ERROR "no sources under '${SOURCE_DIR}'")
