@@ -24,8 +24,7 @@ void takeShots(const QString& folder) {
       continue;
     const QPixmap shot = window->grab();
     shot.save(folder + u'/' + window->objectName() + QStringLiteral(".png"));
-    std::printf("shot %s %dx%d\n", qPrintable(window->objectName()), shot.width(),
-                shot.height());
+    std::printf("shot %s %dx%d\n", qPrintable(window->objectName()), shot.width(), shot.height());
   }
   std::fflush(stdout);
 }

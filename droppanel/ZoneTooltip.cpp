@@ -6,9 +6,10 @@
 
 namespace {
 
-const BilingualText kRemoveHeader{u"ドロップしたファイル・フォルダーの名前からヘッダーを取り除きます。",
-                                  u"Removes the header from the names of the dropped files and "
-                                  u"folders."};
+const BilingualText kRemoveHeader{
+    u"ドロップしたファイル・フォルダーの名前からヘッダーを取り除きます。",
+    u"Removes the header from the names of the dropped files and "
+    u"folders."};
 const BilingualText kAddHeader{
     u"ドロップしたファイル・フォルダーの名前の先頭にヘッダー %1 を付けます"
     u"（付いているヘッダーは置き換えます）。",
@@ -37,8 +38,9 @@ const BilingualText kAddRight{
 const BilingualText kAddLeft{
     u"名前の先頭にフッター %1 を付けます。LF: は左側（名前の先頭）の意味です。",
     u"Adds the footer %1 at the start of the name. LF: means on the left (start of the name)."};
-const BilingualText kBackup{u"元のファイル・フォルダーは残し、フッター付きのコピー（バックアップ）を作ります。",
-                            u"The original stays; a copy with the footer is made (a backup)."};
+const BilingualText kBackup{
+    u"元のファイル・フォルダーは残し、フッター付きのコピー（バックアップ）を作ります。",
+    u"The original stays; a copy with the footer is made (a backup)."};
 const BilingualText kCommand{u"コマンドライン: tessaly --zone %1 ファイル…",
                              u"Command line: tessaly --zone %1 FILE..."};
 

@@ -31,9 +31,11 @@ QString executableFolder() {
 // on; an ini that cannot be written keeps the initial language.
 void takeLanguage(const QString& iniFilePath, int langNum) {
   IniFile ini(iniFilePath);
-  if (!ini.load())
+  const QString condition = QStringLiteral("Condition");
+  // Written only to change it: the new settings stay the initial file itself.
+  if (!ini.load() || ini.readInteger(condition, QStringLiteral("Lang"), 0) == langNum)
     return;
-  ini.writeInteger(QStringLiteral("Condition"), QStringLiteral("Lang"), langNum);
+  ini.writeInteger(condition, QStringLiteral("Lang"), langNum);
   ini.save();
 }
 

@@ -1,5 +1,5 @@
-#include "TDropSettings.h"
 #include "ZoneTooltip.h"
+#include "TDropSettings.h"
 
 #include <gtest/gtest.h>
 

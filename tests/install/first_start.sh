@@ -31,7 +31,7 @@ first_start() { # PROGRAM INITIAL_SETTINGS_FOLDER INSTALLED_TREE
   local data="$fresh/home/.config/Orvanti/Brisken(x64)"
   # With no LANG the interface is English: the ini says so, the rest is as installed.
   diff -r -x tessaly.ini "$initial" "$data" || fail "the new user's settings are not the initial ones"
-  diff <(grep -v '^Lang=' "$initial/tessaly.ini") <(grep -v '^Lang=' "$data/tessaly.ini") ||
+  diff -B <(grep -v '^Lang=' "$initial/tessaly.ini") <(grep -v '^Lang=' "$data/tessaly.ini") ||
     fail "the new user's ini differs from the initial one beyond its language"
   grep -q '^Lang=1' "$data/tessaly.ini" || fail "no LANG did not give English: $(grep Lang= "$data/tessaly.ini")"
   # What the user's settings give: zone 1 adds the first header of the English list.
