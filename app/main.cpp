@@ -14,12 +14,14 @@
 #include "MenuServices.h"
 #include "PanelStoreGate.h"
 #include "PlaceProbe.h"
+#include "PlatformChoice.h"
 #include "PlatformProbe.h"
 #include "ProcessSignals.h"
 #include "PropertyChecker.h"
 #include "ReportReaders.h"
 #include "Restart.h"
 #include "SessionEnd.h"
+#include "ShotProbe.h"
 #include "SingleInstance.h"
 #include "TDropSettings.h"
 #include "TFPrptyFrm.h"
@@ -43,13 +45,18 @@ int startFailure() {
 }
 
 // Qt reads its options anywhere on the line it gets, "--" or not: it gets
-// only those before the zone run, never a path.
-std::vector<char*> toolkitArguments(int argc, char* argv[]) {
+// only those before the zone run, never a path. The platform options are
+// kept in `storage`, which must outlive the application object.
+std::vector<char*> toolkitArguments(int argc, char* argv[], QByteArrayList& storage) {
   QByteArrayList arguments;
   for (int i = 1; i < argc; ++i)
     arguments << QByteArray(argv[i]);
   const int count = 1 + LaunchArguments::toolkitArgumentCount(arguments);
   std::vector<char*> kept(argv, argv + count);
+  storage = PlatformChoice::toolkitOptions(arguments.mid(0, count - 1),
+                                           PlatformChoice::Environment::ofProcess());
+  for (QByteArray& option : storage)
+    kept.push_back(option.data());
   kept.push_back(nullptr);
   return kept;
 }
@@ -78,19 +85,21 @@ int main(int argc, char* argv[]) {
   // does; a later start that only hands over still ends by it at once.
   platform::termRequests();
 
-  std::vector<char*> toolkitArgv = toolkitArguments(argc, argv);
+  QByteArrayList platformOptions;
+  std::vector<char*> toolkitArgv = toolkitArguments(argc, argv, platformOptions);
   int toolkitArgc = int(toolkitArgv.size()) - 1;
   QApplication app(toolkitArgc, toolkitArgv.data());
   if (outcome == SingleInstance::Outcome::Failed)
     return startFailure();
   app.setApplicationName(QStringLiteral("tessaly"));
-  app.setDesktopFileName(QStringLiteral("tessaly"));
+  app.setDesktopFileName(QStringLiteral("org.example.tessaly"));
   app.setWindowIcon(AppIcon::icon());
   // The program lives on in the tray while no window is shown.
   app.setQuitOnLastWindowClosed(false);
   FirstPaintProbe::installIfAsked();
   PlaceProbe::installIfAsked();
   PlatformProbe::reportIfAsked();
+  ShotProbe::installIfAsked();
 
   TDropSettings settings;
   const DataFolders::Environment folders = DataFolders::Environment::ofProcess();

@@ -1,5 +1,10 @@
 #include "DropZone.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <utility>
+
 DropZone::DropZone(int number, QWidget* parent)
     : QLabel(parent)
     , number_(number) {
@@ -10,6 +15,8 @@ DropZone::DropZone(int number, QWidget* parent)
   setAutoFillBackground(true);
   setLineWidth(1);
   setRaised(false);
+  // The panel never takes the focus, so it is never the active window.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void DropZone::setColor(const QColor& color) {
@@ -28,4 +35,20 @@ void DropZone::setRaised(bool raised) {
 
 bool DropZone::isRaised() const {
   return frameShadow() == QFrame::Raised;
+}
+
+void DropZone::setToolTipSource(std::function<QString()> source) {
+  toolTipSource_ = std::move(source);
+}
+
+QString DropZone::toolTipText() const {
+  return toolTipSource_ ? toolTipSource_() : QString();
+}
+
+bool DropZone::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip && toolTipSource_) {
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), toolTipText(), this);
+    return true;
+  }
+  return QLabel::event(e);
 }

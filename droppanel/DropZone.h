@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 // One coloured, captioned drop zone of the panel. It takes no drop itself:
 // the panel hit-tests the zones and receives every drop.
 class DropZone : public QLabel {
@@ -15,7 +17,14 @@ public:
   // Raised in transparent mode, lowered otherwise.
   void setRaised(bool raised);
   bool isRaised() const;
+  // The tooltip is made when it shows, from the settings of that moment.
+  void setToolTipSource(std::function<QString()> source);
+  QString toolTipText() const;
+
+protected:
+  bool event(QEvent* e) override;
 
 private:
   int number_;
+  std::function<QString()> toolTipSource_;
 };

@@ -9,7 +9,7 @@ namespace PanelLayout {
 
 namespace {
 
-const BilingualText kPanelTitle{u"Rondelパネル", u"Rondel Panel "};
+const BilingualText kPanelTitle{u"Tessalyパネル", u"Tessaly Panel "};
 const BilingualText kListHint{
     u"【Headerリスト】\n付加および削除したいHeaderのリストを作成してください",
     u"【Header List】\nCreate a list of Headers you want to add and remove"};

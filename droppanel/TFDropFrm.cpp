@@ -6,6 +6,7 @@
 #include "PanelPlacement.h"
 #include "PanelStore.h"
 #include "UserPort.h"
+#include "ZoneTooltip.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -68,6 +69,8 @@ TFDropFrm::TFDropFrm(const Deps& deps, QWidget* parent)
   container_->setPalette(p);
   for (int i = 0; i < PanelLayout::kZones; ++i) {
     zones_.at(i) = new DropZone(i + 1, container_);
+    zones_.at(i)->setToolTipSource(
+        [this, zone = i + 1] { return zoneTooltip(deps_.settings, zone); });
     zones_.at(i)->hide();
   }
   create();

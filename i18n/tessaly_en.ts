@@ -194,14 +194,6 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>日本語</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>英語(米国)</source>
-        <translation>English (US)</translation>
-    </message>
-    <message>
         <source>システム設定を使用する</source>
         <translation>Use System Setting</translation>
     </message>
@@ -224,14 +216,6 @@
     <message>
         <source>言語設定(&amp;Z)</source>
         <translation>Language(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>日本語(&amp;Z)</source>
-        <translation>Japanese(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>英語(米国)(&amp;Y)</source>
-        <translation>English (US)(&amp;Y)</translation>
     </message>
     <message>
         <source>表示テーマ設定(&amp;Y)</source>
@@ -671,10 +655,6 @@ of the same name</translation>
     <message>
         <source>製品バージョン</source>
         <translation>Product Version</translation>
-    </message>
-    <message>
-        <source>Tandem 処理</source>
-        <translation>Tandem Processing</translation>
     </message>
     <message>
         <source>クリックするとメール送信できます</source>

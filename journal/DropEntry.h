@@ -26,6 +26,8 @@ struct DropEntry {
   // not keep a step's outcome); another undo finishes the steps not tried.
   bool undoInterrupted = false;
   QList<StepEntry> steps; // in the order they were made; read on demand
+  // The source path of the first step, read with the drop; empty when unknown.
+  QString firstItem;
 
   bool undone() const { return undoneAtMs.has_value() && !undoInterrupted; }
 };

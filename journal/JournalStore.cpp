@@ -43,9 +43,11 @@ constexpr const char* kAddUndoneSteps = "ALTER TABLE drops ADD COLUMN undone_ste
 constexpr const char* kAddUndoOpen =
     "ALTER TABLE drops ADD COLUMN undo_open INTEGER NOT NULL DEFAULT 0";
 
+// The first bytes of the steps hold the first step's source (a path of at
+// most 4096 bytes): a list of drops never reads the steps of a large drop.
 constexpr const char* kDropColumns =
-    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms, undone_steps, undo_open "
-    "FROM drops ";
+    "SELECT id, at_ms, zone, source, items, step_count, undone_at_ms, undone_steps, undo_open, "
+    "substr(steps, 1, 4608) FROM drops ";
 
 // The folder of the journal holds the names of the user's files: only the
 // user may look into it.
@@ -196,6 +198,7 @@ DropEntry JournalStore::dropAt(const SqliteStatement& row) const {
   if (!row.isNull(7))
     drop.undoneSteps = row.integer(7);
   drop.undoInterrupted = row.integer(8) != 0;
+  drop.firstItem = StepsCodec::firstSource(row.blob(9)).value_or(QString());
   return drop;
 }
 

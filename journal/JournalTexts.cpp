@@ -29,7 +29,9 @@ constexpr BilingualText kCannotRestore{u"上書きされた内容は元に戻せ
                                        u"the content it replaced cannot be brought back"};
 constexpr BilingualText kFailed{u"できませんでした: %1", u"failed: %1"};
 
-constexpr BilingualText kDone{u"ドロップ #%1 を元に戻しました（%2）", u"Drop #%1 undone (%2)."};
+constexpr BilingualText kDone{u"ドロップ #%1（%2）を元に戻しました（%3）",
+                              u"Drop #%1 (%2) undone (%3)."};
+constexpr BilingualText kAndMore{u"%1 ほか %2 件", u"%1 and %2 more"};
 constexpr BilingualText kPartly{u"ドロップ #%1 を元に戻しました。元に戻せなかった操作があります:",
                                 u"Drop #%1 undone, except for these steps:"};
 constexpr BilingualText kRefused{u"ドロップ #%1 を元に戻せませんでした:",
@@ -89,6 +91,12 @@ QString name(const QString& path) {
   return QFileInfo(path).fileName();
 }
 
+// The first item by its name, with how many more there were.
+QString subject(const QString& firstPath, qint64 count, int langNum) {
+  const QString first = printable(name(firstPath));
+  return count > 1 ? kAndMore.in(langNum).arg(first).arg(count - 1) : first;
+}
+
 QString failedSteps(const UndoReport& report, int langNum) {
   QStringList lines;
   int failed = 0;
@@ -105,6 +113,31 @@ QString failedSteps(const UndoReport& report, int langNum) {
 }
 
 } // namespace
+
+QString printable(const QString& name) {
+  QString out;
+  out.reserve(name.size());
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    if (u == u'\n')
+      out += QLatin1String("\\n");
+    else if (u == u'\r')
+      out += QLatin1String("\\r");
+    else if (u == u'\t')
+      out += QLatin1String("\\t");
+    else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
+      out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+    else
+      out += c;
+  }
+  return out;
+}
+
+QString items(const DropEntry& drop, int langNum) {
+  if (drop.firstItem.isEmpty())
+    return counted(drop.items, kOneItem, kItems, langNum);
+  return subject(drop.firstItem, drop.items, langNum);
+}
 
 QString stepKind(StepKind kind, int langNum) {
   switch (kind) {
@@ -153,7 +186,7 @@ QString time(qint64 atMs) {
 QString dropLine(const DropEntry& drop, int langNum) {
   QString line = kDropLine.in(langNum).arg(QString::number(drop.id), time(drop.atMs),
                                            QString::number(drop.zone), source(drop.source, langNum),
-                                           counted(drop.items, kOneItem, kItems, langNum));
+                                           items(drop, langNum));
   if (drop.undoneAtMs)
     line += QStringLiteral("  ") + kInParentheses.in(langNum).arg(undoState(drop, langNum));
   return line;
@@ -197,7 +230,10 @@ QString report(const UndoReport& r, int langNum) {
   QString text;
   switch (r.status) {
   case UndoReport::Status::Done:
-    text = kDone.in(langNum).arg(r.dropId).arg(counted(r.steps.size(), kOneStep, kSteps, langNum));
+    text = kDone.in(langNum).arg(
+        QString::number(r.dropId),
+        r.steps.isEmpty() ? QString() : subject(r.steps.first().source, r.steps.size(), langNum),
+        counted(r.steps.size(), kOneStep, kSteps, langNum));
     break;
   case UndoReport::Status::Partly:
     text = kPartly.in(langNum).arg(r.dropId) + QStringLiteral("\r\n") + failedSteps(r, langNum);

@@ -11,13 +11,19 @@
 namespace JournalTexts {
 
 QString stepKind(StepKind kind, int langNum);
+// A name with its control characters written as JSON writes them: it can
+// neither break a line nor command a terminal.
+QString printable(const QString& name);
+// The items of a drop by the first one's name and how many more there were;
+// their number alone where the first is unknown.
+QString items(const DropEntry& drop, int langNum);
 QString source(DropSource source, int langNum);
 // What became of a step at an undo; empty while no undo was tried.
 QString outcome(const StepEntry& step, int langNum);
 // Local date and time, to the second.
 QString time(qint64 atMs);
-// One line about a drop: id, time, zone, where it came from, how many
-// items, and whether it was undone.
+// One line about a drop: id, time, zone, where it came from, its items, and
+// whether it was undone.
 QString dropLine(const DropEntry& drop, int langNum);
 // When the drop was undone and how much of it; empty while no undo was tried.
 QString undoState(const DropEntry& drop, int langNum);

@@ -67,4 +67,19 @@ std::optional<QList<StepEntry>> decode(const QByteArray& bytes) {
   return steps;
 }
 
+std::optional<QString> firstSource(const QByteArray& head) {
+  QDataStream in(head);
+  in.setVersion(kVersion);
+  quint32 format = 0, count = 0;
+  quint8 kind = 0;
+  QByteArray source;
+  in >> format >> count;
+  if (in.status() != QDataStream::Ok || format != kFormat || count == 0)
+    return std::nullopt;
+  in >> kind >> source;
+  if (in.status() != QDataStream::Ok)
+    return std::nullopt;
+  return QString::fromUtf8(source);
+}
+
 } // namespace StepsCodec

@@ -15,5 +15,8 @@ namespace StepsCodec {
 QByteArray encode(const QList<StepEntry>& steps);
 // Empty when the bytes are not steps written by encode().
 std::optional<QList<StepEntry>> decode(const QByteArray& bytes);
+// The source path of the first step, from the first bytes of what encode()
+// wrote (a list of drops reads no more); empty when they hold none.
+std::optional<QString> firstSource(const QByteArray& head);
 
 } // namespace StepsCodec

@@ -1,6 +1,8 @@
 #include "DataFolders.h"
 
 #include "BundledFiles.h"
+#include "IniFile.h"
+#include "LocaleLanguage.h"
 #include "SettingsFolder.h"
 
 #include <QCoreApplication>
@@ -25,6 +27,18 @@ QString executableFolder() {
   return dir.endsWith(u'/') ? dir : dir + u'/';
 }
 
+// A new user reads the interface in their own language from the first window
+// on; an ini that cannot be written keeps the initial language.
+void takeLanguage(const QString& iniFilePath, int langNum) {
+  IniFile ini(iniFilePath);
+  const QString condition = QStringLiteral("Condition");
+  // Written only to change it: the new settings stay the initial file itself.
+  if (!ini.load() || ini.readInteger(condition, QStringLiteral("Lang"), 0) == langNum)
+    return;
+  ini.writeInteger(condition, QStringLiteral("Lang"), langNum);
+  ini.save();
+}
+
 } // namespace
 
 DataFolders::Environment DataFolders::Environment::ofProcess() {
@@ -33,6 +47,7 @@ DataFolders::Environment DataFolders::Environment::ofProcess() {
   env.xdgConfigDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
   env.home = QDir::homePath();
   env.exeDirPath = executableFolder();
+  env.messagesLocale = LocaleLanguage::messagesLocaleOfProcess();
   return env;
 }
 
@@ -73,8 +88,10 @@ void DataFolders::resolve(TDropSettings& settings, const Environment& env) {
     settings.IniFilePath = env.exeDirPath + IniFileName.toString();
   } else {
     // A folder that cannot be made shows when the first save names the file.
-    SettingsFolder::makeFrom(perUser, {initialFolder(env)});
+    const bool made = SettingsFolder::makeFrom(perUser, {initialFolder(env)});
     use(settings, perUser);
+    if (made && env.messagesLocale)
+      takeLanguage(settings.IniFilePath, LocaleLanguage::langNumFor(*env.messagesLocale));
   }
 }
 

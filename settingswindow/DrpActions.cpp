@@ -115,9 +115,11 @@ void DrpActions::makeMenuActions() {
   Action1->setObjectName(QStringLiteral("Action1"));
   About = makeAction(tr("バージョン情報"), false);
   About->setObjectName(QStringLiteral("About"));
-  Lang0 = makeAction(tr("日本語"), true);
+  // Each language by its own name, whatever the interface language: a user
+  // who cannot read the one in use still finds their own.
+  Lang0 = makeAction(QStringLiteral("日本語"), true);
   Lang0->setObjectName(QStringLiteral("Lang0"));
-  Lang1 = makeAction(tr("英語(米国)"), true);
+  Lang1 = makeAction(QStringLiteral("English"), true);
   Lang1->setObjectName(QStringLiteral("Lang1"));
   const QString themes[] = {tr("システム設定を使用する"), tr("ライト"), tr("ダーク"),
                             tr("オーロラ"), tr("クラシック")};
@@ -130,8 +132,8 @@ void DrpActions::makeMenuActions() {
 QMenu* DrpActions::addLanguageMenu(QMenu* parent) {
   QMenu* menu = parent->addMenu(tr("言語設定(&Z)"));
   menu->setObjectName(QStringLiteral("LanguageMenu"));
-  menu->addAction(mirror(Lang0, tr("日本語(&Z)")));
-  menu->addAction(mirror(Lang1, tr("英語(米国)(&Y)")));
+  menu->addAction(mirror(Lang0, QStringLiteral("日本語(&Z)")));
+  menu->addAction(mirror(Lang1, QStringLiteral("English(&Y)")));
   return menu;
 }
 

@@ -21,7 +21,7 @@ GuiUserPort::GuiUserPort(const TDropSettings& settings)
 GuiUserPort::~GuiUserPort() = default;
 
 QString GuiUserPort::title() {
-  return QStringLiteral("Tandem Panel");
+  return QStringLiteral("Tessaly");
 }
 
 int GuiUserPort::showBox(QMessageBox::Icon icon, const QString& text,

@@ -2,6 +2,7 @@
 
 #include "BilingualText.h"
 #include "DrpActions.h"
+#include "HelpWindow.h"
 #include "LanguageSwitch.h"
 #include "TAboutBox.h"
 #include "TDropSettings.h"
@@ -17,8 +18,8 @@ namespace {
 
 const BilingualText kHelpMissing{u"ヘルプファイルが見つかりません\r\n%1",
                                  u"The help file was not found\r\n%1"};
-const BilingualText kHelpNotShown{u"ヘルプを表示できませんでした\r\n%1",
-                                  u"The help could not be shown\r\n%1"};
+const BilingualText kHelpNotShown{u"ヘルプを表示できませんでした\r\n%1\r\n%2",
+                                  u"The help could not be shown\r\n%1\r\n%2"};
 
 } // namespace
 
@@ -74,8 +75,18 @@ void MenuCommands::openHelp(const QString& page) {
     user_.errorMessage(kHelpMissing.in(settings_.LangNum).arg(page));
     return;
   }
-  if (!openUrl(QUrl::fromLocalFile(page)))
-    user_.errorMessage(kHelpNotShown.in(settings_.LangNum).arg(page));
+  if (openUrl(QUrl::fromLocalFile(page)))
+    return;
+  // No browser took it: the manual is plain HTML, the program shows it itself.
+  auto* window = new HelpWindow(window_.owner);
+  QString reason;
+  if (!window->showPage(page, &reason)) {
+    delete window;
+    user_.errorMessage(kHelpNotShown.in(settings_.LangNum).arg(page, reason));
+    return;
+  }
+  window->show();
+  window->raise();
 }
 
 bool MenuCommands::openUrl(const QUrl& url) {

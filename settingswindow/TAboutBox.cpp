@@ -96,7 +96,7 @@ QWidget* TAboutBox::buildPanel() {
     panel->setPalette(p);
     panel->setAutoFillBackground(true);
   }
-  Label1 = new QLabel(tr("Tandem 処理"), panel);
+  Label1 = new QLabel(QStringLiteral("Tessaly"), panel);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label2 = new QLabel(AboutTexts::versionLine(settings_.LangNum, ProductInfo::version()), panel);
   Label2->setObjectName(QStringLiteral("Label2"));

@@ -23,6 +23,7 @@
 #include "ThemeLabels.h"
 #include "UndoCommand.h"
 #include "UserPort.h"
+#include "WaylandNotice.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -118,7 +119,8 @@ void TFrmDrpMain::buildWindow() {
   auto* first = new QLabel(statusBar());
   first->setFixedWidth(50);
   statusBar()->addWidget(first);
-  statusBar()->addWidget(new QLabel(statusBar()), 1);
+  auto* second = new QLabel(statusBar());
+  statusBar()->addWidget(second, 1);
 
   propertyCheck_ = services_.makePropertyCheck();
   DropRecorder& recorder = services_.journal ? services_.journal->recorder() : DropRecorder::none();
@@ -150,6 +152,7 @@ void TFrmDrpMain::buildWindow() {
       new MenuCommands(settings_, services_.user, *actions_, menus_,
                        {this, [this] { return hideForRestart(); }, [this] { ARestart(); },
                         [this] { return services_.store.allowSave(settings_); }});
+  WaylandNotice::apply(QGuiApplication::platformName(), settings_.LangNum, *actions_, second);
   syncChecks();
 }
 

@@ -9,7 +9,7 @@ TrayIcon::TrayIcon(QMenu* menu, Availability available, QObject* parent)
     : QObject(parent)
     , icon_(new QSystemTrayIcon(AppIcon::icon(), this))
     , available_(std::move(available)) {
-  icon_->setToolTip(QStringLiteral("Tandem Hub"));
+  icon_->setToolTip(QStringLiteral("Tessaly"));
   icon_->setContextMenu(menu);
   icon_->show();
 }

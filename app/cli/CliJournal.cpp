@@ -25,33 +25,12 @@ std::unique_ptr<DropJournal> openJournal(QTextStream& err, int langNum) {
       });
 }
 
-// Control characters of a name written as JSON writes them: a name can
-// neither break a line of the history nor command the terminal.
-QString printable(const QString& name) {
-  QString out;
-  out.reserve(name.size());
-  for (const QChar c : name) {
-    const char16_t u = c.unicode();
-    if (u == u'\n')
-      out += QLatin1String("\\n");
-    else if (u == u'\r')
-      out += QLatin1String("\\r");
-    else if (u == u'\t')
-      out += QLatin1String("\\t");
-    else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
-      out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
-    else
-      out += c;
-  }
-  return out;
-}
-
 void writeText(const DropEntry& drop, const QList<StepEntry>& steps, int langNum,
                QTextStream& out) {
   out << JournalTexts::dropLine(drop, langNum) << '\n';
   for (StepEntry step : steps) {
-    step.source = printable(step.source);
-    step.result = printable(step.result);
+    step.source = JournalTexts::printable(step.source);
+    step.result = JournalTexts::printable(step.result);
     out << "  " << JournalTexts::stepLine(step, langNum) << '\n';
   }
 }

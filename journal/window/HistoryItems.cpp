@@ -23,9 +23,9 @@ QTreeWidgetItem* dropItem(const DropEntry& drop, int langNum) {
   row->setText(Time, JournalTexts::time(drop.atMs));
   row->setText(Zone, QString::number(drop.zone));
   row->setText(Source, JournalTexts::source(drop.source, langNum));
-  row->setText(Items, QString::number(drop.items));
+  row->setText(Items, JournalTexts::items(drop, langNum));
   row->setText(Status, JournalTexts::undoState(drop, langNum));
-  for (const int column : {Id, Zone, Items})
+  for (const int column : {Id, Zone})
     row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
   row->setData(Id, DropId, drop.id);
   row->setData(Id, Undoable, !drop.undone() && drop.stepCount > 0);

@@ -164,7 +164,10 @@ TEST_F(CliJournal, TheHistoryWritesControlCharactersInNamesAsJsonDoes) {
   const QString escaped = u"a\\nb\\tc\\u001b[2J\\u009b\\u007f.txt"_s;
   EXPECT_EQ(lines[1],
             u"  Rename: %1 → %2"_s.arg(work.file(escaped), work.file(u"「秘」_"_s + escaped)));
+  EXPECT_TRUE(lines[0].endsWith(u"  "_s + escaped)) << "the drop's line names it too";
   EXPECT_EQ(history()[0][u"steps"_s][0][u"from"_s].toString(), work.file(name));
+  const Ran undone = run({u"--undo"_s});
+  EXPECT_EQ(undone.out, u"Drop #1 (%1) undone (1 step).\n"_s.arg(escaped));
 }
 
 TEST_F(CliJournal, DropsOfProcessesWritingTheJournalAtOnceAreAllKept) {

@@ -360,15 +360,15 @@ TEST_F(CliRun, DropsAreKeptInTheHistoryAndUndoneNewestFirst) {
   const QStringList lines = text.out.split(u'\n');
   ASSERT_EQ(lines.size(), 6) << text.out.toStdString();
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("#2  "))) << lines[0].toStdString();
-  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  zone 9  command line  1 item")));
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  zone 9  command line  「秘」_a.txt")));
   EXPECT_EQ(lines[1], QStringLiteral("  Copy: %1 → %2").arg(renamed, copy));
-  EXPECT_TRUE(lines[2].endsWith(QStringLiteral("  zone 1  command line  2 items")));
+  EXPECT_TRUE(lines[2].endsWith(QStringLiteral("  zone 1  command line  a.txt and 1 more")));
   EXPECT_EQ(lines[3],
             QStringLiteral("  Rename: %1 → %2").arg(work.file(QStringLiteral("a.txt")), renamed));
 
   const CliResult first = run({QStringLiteral("--undo")});
   EXPECT_EQ(first.status, 0) << first.err.toStdString();
-  EXPECT_EQ(first.out, QStringLiteral("Drop #2 undone (1 step).\n"));
+  EXPECT_EQ(first.out, QStringLiteral("Drop #2 (「秘」_a.txt) undone (1 step).\n"));
   EXPECT_EQ(state.read(QStringLiteral("data/Trash/files/「秘」_a_231215.txt")), "alpha");
 
   const struct {
@@ -422,7 +422,7 @@ TEST_F(CliRun, DropsAreKeptInTheHistoryAndUndoneNewestFirst) {
 
   writeIni("");
   const CliResult japanese = run({QStringLiteral("--history")});
-  EXPECT_TRUE(japanese.out.contains(QStringLiteral("  ゾーン 9  コマンドライン  1 件  （")))
+  EXPECT_TRUE(japanese.out.contains(QStringLiteral("  ゾーン 9  コマンドライン  「秘」_a.txt  （")))
       << japanese.out.toStdString();
 }
 

@@ -73,7 +73,7 @@ TEST_F(AboutBoxTest, ShowsProductVersionAndSystemInAFixedBoxOnTop) {
     s.LangNum = lang;
     auto b = box();
     EXPECT_EQ(b->windowTitle(), QStringLiteral("製品バージョン"));
-    EXPECT_EQ(b->Label1->text(), QStringLiteral("Tandem 処理"));
+    EXPECT_EQ(b->Label1->text(), QStringLiteral("Tessaly"));
     const QString prefix = lang == 0 ? QStringLiteral("バージョン: ") : QStringLiteral("Version: ");
     EXPECT_TRUE(b->Label2->text().startsWith(prefix + version + u'.'))
         << b->Label2->text().toStdString();

@@ -122,10 +122,14 @@ TEST_F(DropPanelTest, LayoutPassStacksTheEnabledZonesAndSharesTheHeight) {
     EXPECT_TRUE(panel->zone(2)->isHidden());
     EXPECT_EQ(panel->zone(1)->text(), QStringLiteral("「秘」"));
     EXPECT_EQ(panel->zone(7)->text(), QStringLiteral("RF:3字削除"));
+    EXPECT_TRUE(panel->zone(7)->toolTipText().contains(u"RF: は右側"));
+    settings.Copy_Flg = true; // the tooltip says what a drop does now
+    EXPECT_TRUE(panel->zone(1)->toolTipText().contains(u"コピー"));
+    settings.Copy_Flg = false;
     EXPECT_EQ(panel->zone(9)->font().pointSize(), r.zone9Points) << r.dpi;
     EXPECT_EQ(panel->zone(1)->font().pointSize(), 11);
     EXPECT_NEAR(panel->windowOpacity(), 230 / 255.0, 0.01);
-    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Rondelパネル~RN/RNmode~"));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Tessalyパネル~RN/RNmode~"));
     EXPECT_EQ(panel->zone(1)->color(), QColor(226, 240, 208));
     EXPECT_EQ(panel->zone(9)->color(), QColor(250, 240, 246));
     panel->close();

@@ -76,7 +76,7 @@ protected:
 TEST_F(GuiUserPortTest, MessagesAreCentredBoxesCaptionedWithTheApplicationTitle) {
   const SeenBox seen =
       withAnswer(QStringLiteral("OK"), [this] { port.message(QStringLiteral("x")); });
-  EXPECT_EQ(seen.title, QStringLiteral("Tandem Panel"));
+  EXPECT_EQ(seen.title, QStringLiteral("Tessaly"));
   EXPECT_EQ(seen.text, QStringLiteral("x"));
   const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
   EXPECT_LE((seen.centre - screenCentre).manhattanLength(), 4);
@@ -159,7 +159,7 @@ TEST_F(GuiUserPortTest, ProgressStopsOnCancelAndGoesAtTheEnd) {
     }
   }
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tandem Panel"));
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tessaly"));
   EXPECT_EQ(dialog->value(), 1);
   // The settings window stays usable during a copy: a new limit counts at once.
   dialog->show();

@@ -122,8 +122,8 @@ TEST_F(JournalWindowTest, UndoInTheTrayAndPanelMenusPutsTheNewestDropBack) {
   EXPECT_EQ(files.read(u"a.txt"_s), "alpha");
   EXPECT_EQ(files.read(u"b.txt"_s), "beta");
   entry(panel, u"元に戻す"_s)->trigger();
-  EXPECT_EQ(user.messages, (QStringList{u"ドロップ #2 を元に戻しました（1 件）"_s,
-                                        u"ドロップ #1 を元に戻しました（1 件）"_s,
+  EXPECT_EQ(user.messages, (QStringList{u"ドロップ #2（b.txt）を元に戻しました（1 件）"_s,
+                                        u"ドロップ #1（a.txt）を元に戻しました（1 件）"_s,
                                         u"元に戻せるドロップはありません"_s}));
   EXPECT_TRUE(user.errors.isEmpty());
   EXPECT_TRUE(warnings.isEmpty());
@@ -144,9 +144,9 @@ TEST_F(JournalWindowTest, HistoryListsDropsNewestFirstWithTheirStepsAndUndoesThe
   ASSERT_EQ(drops->topLevelItemCount(), 2);
   QTreeWidgetItem* newest = drops->topLevelItem(0);
   QTreeWidgetItem* first = drops->topLevelItem(1);
-  EXPECT_EQ(rowTexts(newest).mid(2), (QStringList{u"1"_s, u"パネル"_s, u"1"_s, QString()}));
+  EXPECT_EQ(rowTexts(newest).mid(2), (QStringList{u"1"_s, u"パネル"_s, u"c.txt"_s, QString()}));
   EXPECT_EQ(first->text(0), u"1"_s);
-  EXPECT_EQ(first->text(4), u"2"_s);
+  EXPECT_EQ(first->text(4), u"a.txt ほか 1 件"_s) << "named before it is opened";
   EXPECT_EQ(first->childCount(), 0); // read when opened
 
   first->setExpanded(true);
@@ -168,7 +168,8 @@ TEST_F(JournalWindowTest, HistoryListsDropsNewestFirstWithTheirStepsAndUndoesThe
   EXPECT_TRUE(history->undoButton()->isEnabled());
   history->undoButton()->click();
   EXPECT_EQ(files.entries(), (QStringList{u"a.txt"_s, u"b.txt"_s, u"「秘」_c.txt"_s}));
-  EXPECT_EQ(user.messages, QStringList{u"ドロップ #1 を元に戻しました（2 件）"_s});
+  EXPECT_EQ(user.messages,
+            QStringList{u"ドロップ #1（a.txt ほか 1 件）を元に戻しました（2 件）"_s});
 
   // The window shows what became of each drop, the undone one still chosen and open.
   ASSERT_EQ(drops->topLevelItemCount(), 2);
@@ -251,6 +252,13 @@ TEST_F(JournalWindowTest, InEnglishTheEntriesAndTheWindowSpeakEnglish) {
     EXPECT_NE(entry(menu, u"Undo last drop"_s), nullptr);
     EXPECT_NE(entry(menu, u"History..."_s), nullptr);
   }
+  // Each language in its own words, whatever the interface language.
+  const QAction* languages = entry(w->actions().fileMenu(), u"Language(&Z)"_s);
+  ASSERT_NE(languages, nullptr);
+  QStringList names;
+  for (const QAction* language : languages->menu()->actions())
+    names << language->text();
+  EXPECT_EQ(names, (QStringList{u"日本語(&Z)"_s, u"English(&Y)"_s}));
   w->actions().ShowHistory->trigger();
   HistoryWindow* history = w->history();
   EXPECT_EQ(history->windowTitle(), u"Drop History"_s);
@@ -259,7 +267,7 @@ TEST_F(JournalWindowTest, InEnglishTheEntriesAndTheWindowSpeakEnglish) {
             (QStringList{u"No."_s, u"Time"_s, u"Zone"_s, u"From"_s, u"Items"_s, u"Status"_s}));
   EXPECT_EQ(history->undoButton()->text(), u"&Undo Selected Drop"_s);
   history->undoButton()->click();
-  EXPECT_EQ(user.messages, QStringList{u"Drop #1 undone (1 step)."_s});
+  EXPECT_EQ(user.messages, QStringList{u"Drop #1 (a.txt) undone (1 step)."_s});
   EXPECT_EQ(history->drops()->topLevelItem(0)->text(3), u"panel"_s);
   QCoreApplication::removeTranslator(&english);
 }

@@ -3,6 +3,7 @@
 #include "DropPanelControl.h"
 #include "DrpActions.h"
 #include "HeaderTab.h"
+#include "HelpWindow.h"
 #include "IniAppStore.h"
 #include "IniFile.h"
 #include "IniPanelStore.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,7 @@ TEST_F(MenuTest, FileAndHelpMenusCarryLanguageThemeHelpAndAbout) {
                          QStringLiteral("表示テーマ設定(&Y)"), QStringLiteral("-"),
                          QStringLiteral("プログラム終了(&X)")}));
   EXPECT_EQ(entriesOf(submenu(a.fileMenu(), QStringLiteral("言語設定(&Z)"))),
-            (QStringList{QStringLiteral("日本語(&Z)"), QStringLiteral("英語(米国)(&Y)")}));
+            (QStringList{QStringLiteral("日本語(&Z)"), QStringLiteral("English(&Y)")}));
   EXPECT_EQ(entriesOf(submenu(a.fileMenu(), QStringLiteral("表示テーマ設定(&Y)"))),
             (QStringList{QStringLiteral("システム設定を使用する(&Z)"), QStringLiteral("ライト(&Y)"),
                          QStringLiteral("ダーク(&X)"), QStringLiteral("オーロラ(&W)"),
@@ -127,18 +129,39 @@ TEST_F(MenuTest, HelpOpensTheContentsOrTheKeywordsOfTheLanguage) {
   }
 
   handled = false;
+  stored.LangNum = 1;
   auto w = start(menus);
   w->actions().Hcontents->trigger();
-  EXPECT_EQ(user.errors.size(), 1) << "no handler took the page";
+  EXPECT_TRUE(user.errors.isEmpty()) << "no handler took the page: the program shows it";
+  auto* help = w->findChild<HelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("Contents - Tessaly Help"));
+  EXPECT_TRUE(help->browser()->toPlainText().contains(QStringLiteral("Tessaly is a small")));
+  help->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Neither a browser nor the window: the message says why.
+  TempDir pages;
+  pages.mkdir(QStringLiteral("help/Velmora_ENU/index.html"));
+  stored.ExeDirPath = pages.path() + u'/';
+  auto unreadable = start(menus);
+  unreadable->actions().Hcontents->trigger();
+  ASSERT_EQ(user.errors.size(), 1);
+  EXPECT_TRUE(user.errors.at(0).contains(QStringLiteral("Is a directory")))
+      << user.errors.at(0).toStdString();
+  EXPECT_EQ(unreadable->findChild<HelpWindow*>(), nullptr);
+  user.errors.clear();
+  stored.LangNum = 0;
 
   stored.ExeDirPath = QStringLiteral("/nonexistent/");
   opened.clear();
   auto elsewhere = start(menus);
   elsewhere->actions().Action1->trigger();
   EXPECT_TRUE(opened.isEmpty());
-  ASSERT_EQ(user.errors.size(), 2);
-  EXPECT_TRUE(user.errors.at(1).contains(QStringLiteral("/nonexistent/help/Velmora/keywords.html")))
-      << user.errors.at(1).toStdString();
+  ASSERT_EQ(user.errors.size(), 1);
+  EXPECT_TRUE(user.errors.at(0).contains(QStringLiteral("/nonexistent/help/Velmora/keywords.html")))
+      << user.errors.at(0).toStdString();
   EXPECT_TRUE(elsewhere->isVisible()) << "the program goes on";
 }
 
@@ -202,7 +225,7 @@ TEST_F(SwitchWindowTest, EnglishThroughTheMenuSavesTheNewLangAndRestarts) {
   EXPECT_EQ(restarts, 0);
   EXPECT_TRUE(w->actions().Lang0->isChecked());
 
-  fileEntry(*w, "言語設定(&Z)", "英語(米国)(&Y)")->trigger();
+  fileEntry(*w, "言語設定(&Z)", "English(&Y)")->trigger();
   EXPECT_EQ(user.messages,
             QStringList{QStringLiteral("言語変更を有効にするためプログラムを再起動します")});
   EXPECT_EQ(restarts, 1);
@@ -252,7 +275,7 @@ TEST_F(SwitchWindowTest, ANewUsersTickedZoneSurvivesALanguageAndAThemeSwitch) {
   w->headerTab()->FldChkBx.at(0)->click();
   ASSERT_TRUE(settings.FldChkBx[0]);
 
-  fileEntry(*w, "言語設定(&Z)", "英語(米国)(&Y)")->trigger();
+  fileEntry(*w, "言語設定(&Z)", "English(&Y)")->trigger();
   ASSERT_EQ(restarts, 1);
   w.reset();
   settings = TDropSettings();

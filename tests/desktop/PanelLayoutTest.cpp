@@ -90,10 +90,10 @@ TEST(PanelLayout, WindowCaptionNamesBothModes) {
     const char16_t* en;
   };
   const Row rows[] = {
-      {true, true, u"Rondelパネル~BK/BKmode~", u"Rondel Panel ~BK/BKmode~"},
-      {true, false, u"Rondelパネル~BK/RNmode~", u"Rondel Panel ~BK/RNmode~"},
-      {false, true, u"Rondelパネル~RN/BKmode~", u"Rondel Panel ~RN/BKmode~"},
-      {false, false, u"Rondelパネル~RN/RNmode~", u"Rondel Panel ~RN/RNmode~"},
+      {true, true, u"Tessalyパネル~BK/BKmode~", u"Tessaly Panel ~BK/BKmode~"},
+      {true, false, u"Tessalyパネル~BK/RNmode~", u"Tessaly Panel ~BK/RNmode~"},
+      {false, true, u"Tessalyパネル~RN/BKmode~", u"Tessaly Panel ~RN/BKmode~"},
+      {false, false, u"Tessalyパネル~RN/RNmode~", u"Tessaly Panel ~RN/RNmode~"},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(windowCaption(r.copy, r.fcopy, 0), QString::fromUtf16(r.ja));

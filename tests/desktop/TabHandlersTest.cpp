@@ -148,11 +148,11 @@ TEST(TabHandlersTest, TheCopyOptionsRenameTheOpenPanel) {
   TabBench bench(start);
   TFDropFrm* panel = bench.openPanel();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Rondel Panel ~RN/RNmode~"));
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Tessaly Panel ~RN/RNmode~"));
   bench.header->JvCheckBox1->click();
-  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Rondel Panel ~BK/RNmode~"));
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Tessaly Panel ~BK/RNmode~"));
   bench.footer->JvCheckBox3->click();
-  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Rondel Panel ~BK/BKmode~"));
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Tessaly Panel ~BK/BKmode~"));
 }
 
 // A save takes the record: what the pages show is what the ini file gets.

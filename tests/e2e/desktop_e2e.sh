@@ -105,7 +105,7 @@ echo "for the recipient" >"$work/files/report.txt"
 "$app" >"$work/app3.log" 2>&1 &
 third=$!
 pids+=("$third")
-panel="$(wait_window 'Rondelパネル')" || fail "no drop panel"
+panel="$(wait_window 'Tessalyパネル')" || fail "no drop panel"
 win="$(wait_window "$settingsTitle")" || fail "no settings window"
 sleep 0.5
 import -window root "$shots/panel.png"
@@ -158,17 +158,17 @@ step "closing with the panel open asks; Escape keeps everything, Yes ends the pr
 sed -i 's/^FldChkBx1=1/FldChkBx1=0/' "$ini"
 xdotool windowraise "$win"
 tool_button ToolButton1 "$win" "$work/app3.log"
-dialog="$(wait_window 'Tandem Panel')" || fail "no close question"
+dialog="$(wait_window '^Tessaly$')" || fail "no close question"
 import -window root "$shots/close-question.png"
 # A real key press, as the user's keyboard gives it to the focused box.
 xdotool windowfocus "$dialog"
 sleep 0.2
 xdotool key Escape
-wait_gone 'Tandem Panel' || fail "Escape left the question open"
+wait_gone '^Tessaly$' || fail "Escape left the question open"
 kill -0 "$third" || fail "Escape ended the program"
 wait_window "$settingsTitle" >/dev/null || fail "Escape hid the settings window"
 tool_button ToolButton1 "$win" "$work/app3.log"
-dialog="$(wait_window 'Tandem Panel')" || fail "no close question after Escape"
+dialog="$(wait_window '^Tessaly$')" || fail "no close question after Escape"
 xdotool key --window "$dialog" y
 wait_exit "$third" || fail "the program did not end after Yes"
 grep -q '^FldChkBx1=1' "$ini" || fail "the zone setting was not kept"
@@ -181,11 +181,11 @@ printf '\xef\xbb\xbf（None）\r\n「秘」\r\n' >"$data/\$uHdr_Name_ENU.Txt"
 fourth=$!
 pids+=("$fourth")
 win="$(wait_window 'File Name / Header and Footer Processing')" || fail "no English settings window"
-wait_window 'Rondel Panel ~RN/RNmode~' >/dev/null || fail "no English panel caption"
+wait_window 'Tessaly Panel ~RN/RNmode~' >/dev/null || fail "no English panel caption"
 sleep 0.5
 import -window root "$shots/english.png"
 tool_button ToolButton1 "$win" "$work/app4.log"
-dialog="$(wait_window 'Tandem Panel')" || fail "no English close question"
+dialog="$(wait_window '^Tessaly$')" || fail "no English close question"
 xdotool key --window "$dialog" y
 wait_exit "$fourth" || fail "the English program did not end after Yes"
 check_program_folder_unwritten

@@ -63,12 +63,12 @@ kill -0 "$first" || fail "the program ended"
 step "a zone that is not enabled is refused with a message"
 echo x >"$files/zone2.txt"
 later_start --zone 2 "$files/zone2.txt"
-box="$(wait_window 'Tandem Panel')" || fail "no message for a disabled zone"
+box="$(wait_window '^Tessaly$')" || fail "no message for a disabled zone"
 sleep 0.5
 import -window root "$shots/disabled-zone.png"
 # The box closes on the key press; sending the release then meets no window.
 xdotool key --window "$box" Return 2>/dev/null
-wait_gone 'Tandem Panel' || fail "the message stayed"
+wait_gone '^Tessaly$' || fail "the message stayed"
 [ -e "$files/zone2.txt" ] || fail "a disabled zone renamed the file"
 
 step "a name that is no UTF-8 is refused, the others run"
@@ -76,7 +76,7 @@ odd="$(printf 'odd\xff.txt')"
 echo x >"$files/$odd"
 echo x >"$files/plain.txt"
 later_start --zone 1 "$files/$odd" "$files/plain.txt"
-box="$(wait_window 'Tandem Panel')" || fail "no message for a name that is no UTF-8"
+box="$(wait_window '^Tessaly$')" || fail "no message for a name that is no UTF-8"
 sleep 0.5
 import -window root "$shots/not-utf8.png"
 # The box closes on the key press; sending the release then meets no window.

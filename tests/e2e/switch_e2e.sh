@@ -66,11 +66,11 @@ menu_command() {
 # box may still be settling when first seen: answer it until the program ends.
 through_restart() {
   local old="$1" title="$2" dialog
-  wait_window 'Tandem Panel' >/dev/null || fail "no restart message"
+  wait_window '^Tessaly$' >/dev/null || fail "no restart message"
   sleep 0.3
   import -window root "$shots/$3-message.png"
   for _ in $(seq 10); do
-    dialog="$(xdotool search --onlyvisible --name 'Tandem Panel' 2>/dev/null | head -1)"
+    dialog="$(xdotool search --onlyvisible --name '^Tessaly$' 2>/dev/null | head -1)"
     [ -n "$dialog" ] && xdotool key --window "$dialog" Return 2>/dev/null
     wait_exit "$old" 10 && break
   done
@@ -115,7 +115,7 @@ step "File > 言語設定 > 英語(米国) restarts the program in English"
 open_file_menu "$win" || fail "the File menu did not open"
 import -window root "$shots/file-menu.png"
 keys Escape
-menu_command "$win" 'Tandem Panel' z y || fail "no restart message"
+menu_command "$win" '^Tessaly$' z y || fail "no restart message"
 through_restart "$first" "$english" to-english
 pid="$(only_one_running)"
 [ "$pid" != "$first" ] || fail "the same program is still running"
@@ -133,7 +133,7 @@ step "a second start hands over to the restarted program"
 [ "$(only_one_running)" = "$pid" ] || fail "the restarted program is not the one running"
 
 step "File > Display Theme > Dark restarts the program dark"
-menu_command "$win" 'Tandem Panel' y x || fail "no restart message"
+menu_command "$win" '^Tessaly$' y x || fail "no restart message"
 through_restart "$pid" "$english" to-dark
 pid="$(only_one_running)"
 win="$(wait_window "$english")"
@@ -144,7 +144,7 @@ light="$(luminance "$win")"
 [ "$light" -lt 100 ] || fail "the dark theme is not dark (luminance $light)"
 
 step "back to Japanese through the English menu"
-menu_command "$win" 'Tandem Panel' z z || fail "no restart message"
+menu_command "$win" '^Tessaly$' z z || fail "no restart message"
 through_restart "$pid" "$japanese" to-japanese
 pid="$(only_one_running)"
 [ "$(ini_value Lang)" = 0 ] || fail "the ini file holds Lang=$(ini_value Lang)"
@@ -154,7 +154,7 @@ win="$(wait_window "$japanese")"
 step "every theme, with its About box"
 for theme in 0 1 2 3 4; do
   case $theme in 0) key=z ;; 1) key=y ;; 2) key=x ;; 3) key=w ;; 4) key=v ;; esac
-  menu_command "$win" 'Tandem Panel' y "$key" || fail "no restart message"
+  menu_command "$win" '^Tessaly$' y "$key" || fail "no restart message"
   through_restart "$pid" "$japanese" "theme-$theme"
   pid="$(only_one_running)"
   [ "$(ini_value Theme)" = "$theme" ] || fail "the ini file holds Theme=$(ini_value Theme)"

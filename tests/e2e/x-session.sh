@@ -32,7 +32,10 @@ start_session() {
   export DISPLAY=":$(cat "$work/display")"
   export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
   export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/home/.local/share"
-  unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT
+  unset QT_QPA_PLATFORM TESSALY_PROBE_PAINT LC_ALL LC_MESSAGES
+  # A Japanese user's desktop (a first start takes its language from it) in
+  # a locale every machine has: window titles stay UTF-8 for xdotool.
+  export LANG=C.UTF-8 LANGUAGE=ja
   mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
   # Not made here: a first start finds no settings, as a new user's does.

@@ -29,14 +29,18 @@ first_start() { # PROGRAM INITIAL_SETTINGS_FOLDER INSTALLED_TREE
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null
   local data="$fresh/home/.config/Orvanti/Brisken(x64)"
-  diff -r "$initial" "$data" || fail "the new user's settings are not the initial ones"
-  # What the user's settings give: zone 1 adds the first header of the list.
+  # With no LANG the interface is English: the ini says so, the rest is as installed.
+  diff -r -x tessaly.ini "$initial" "$data" || fail "the new user's settings are not the initial ones"
+  diff -B <(grep -v '^Lang=' "$initial/tessaly.ini") <(grep -v '^Lang=' "$data/tessaly.ini") ||
+    fail "the new user's ini differs from the initial one beyond its language"
+  grep -q '^Lang=1' "$data/tessaly.ini" || fail "no LANG did not give English: $(grep Lang= "$data/tessaly.ini")"
+  # What the user's settings give: zone 1 adds the first header of the English list.
   mkdir -p "$fresh/files"
   echo x >"$fresh/files/notes.txt"
   chmod -R a+rwX "$fresh/files"
   env -i PATH="$PATH" HOME="$fresh/home" XDG_RUNTIME_DIR="$fresh/run" "${asUser[@]}" \
     "$(dirname "$program")/tessaly-cli" --zone 1 "$fresh/files/notes.txt" 2>"$fresh/cli.err" ||
     fail "zone 1 failed for the new user: $(cat "$fresh/cli.err")"
-  [ -f "$fresh/files/「秘」_notes.txt" ] || fail "not renamed with the initial header: $(ls "$fresh/files")"
+  [ -f "$fresh/files/[Secret]_notes.txt" ] || fail "not renamed with the initial header: $(ls "$fresh/files")"
   [ "$(tree_state "$tree")" = "$before" ] || fail "the first start wrote into $tree"
 }

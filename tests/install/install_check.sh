@@ -30,12 +30,13 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1
 usr="$root/usr"
 expected='bin/tessaly
 bin/tessaly-cli
-share/applications/tessaly.desktop
+share/applications/org.example.tessaly.desktop
 share/doc/tessaly/changelog.gz
 share/doc/tessaly/copyright
 share/icons/hicolor/scalable/apps/tessaly.svg
 share/man/man1/tessaly-cli.1.gz
-share/man/man1/tessaly.1.gz'
+share/man/man1/tessaly.1.gz
+share/metainfo/org.example.tessaly.metainfo.xml'
 # Built with the office bridge, the programs keep LibreOffice's program folder
 # as a library path, and lintian is told why.
 if [ -f "$build/packaging/lintian-overrides/tessaly" ]; then
@@ -49,7 +50,9 @@ diff -r "$source/app/Config" "$usr/share/tessaly/Config" || fail "the initial se
 for p in bin/tessaly bin/tessaly-cli; do [ -x "$usr/$p" ] || fail "$p is not executable"; done
 
 step "desktop entry and icon"
-desktop-file-validate "$usr/share/applications/tessaly.desktop" || fail "invalid desktop entry"
+desktop-file-validate "$usr/share/applications/org.example.tessaly.desktop" || fail "invalid desktop entry"
+appstreamcli validate --no-net "$usr/share/metainfo/org.example.tessaly.metainfo.xml" ||
+  fail "invalid software-centre entry"
 rsvg-convert -w 48 -h 48 "$usr/share/icons/hicolor/scalable/apps/tessaly.svg" -o "$work/icon.png" ||
   fail "the icon does not render"
 [ "$(identify -format '%wx%h' "$work/icon.png")" = 48x48 ] || fail "the icon rendered wrong"

@@ -39,7 +39,8 @@ done
 
 step "contents"
 dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents"
-for path in ./usr/bin/tessaly ./usr/bin/tessaly-cli ./usr/share/applications/tessaly.desktop \
+for path in ./usr/bin/tessaly ./usr/bin/tessaly-cli ./usr/share/applications/org.example.tessaly.desktop \
+  ./usr/share/metainfo/org.example.tessaly.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/tessaly.svg ./usr/share/tessaly/Config/tessaly.ini \
   ./usr/share/tessaly/help/Velmora/index.html ./usr/share/tessaly/help/Velmora_ENU/index.html \
   ./usr/share/man/man1/tessaly.1.gz ./usr/share/doc/tessaly/copyright; do

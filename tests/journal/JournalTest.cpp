@@ -55,6 +55,10 @@ TEST_F(JournalTest, HistoryKeepsEachDropNewestFirstWithItsSteps) {
   EXPECT_LE(cli.atMs, QDateTime::currentMSecsSinceEpoch());
   EXPECT_GT(cli.id, backup.id);
   EXPECT_FALSE(cli.undone());
+  // Each drop is named by its first item without reading all its steps.
+  EXPECT_EQ(headers.firstItem, at(u"a.bin"_s));
+  EXPECT_EQ(backup.firstItem, at(u"Data"_s));
+  EXPECT_EQ(cli.firstItem, at(u"「秘」_b.bin"_s));
 
   const auto steps = store->stepsOf(headers.id);
   ASSERT_TRUE(steps && steps->size() == 2);
@@ -378,6 +382,15 @@ TEST(StepsCodecTest, StepsComeBackAsWrittenAndDamagedBytesAreRefused) {
     EXPECT_EQ(got.identity, want.identity);
   }
   EXPECT_EQ(StepsCodec::decode(StepsCodec::encode({}))->size(), 0);
+
+  // A list of drops reads only the first bytes of a large drop's steps.
+  QList<StepEntry> many(10000, backup);
+  many.first().source = u"/w/%1"_s.arg(QString(1300, u'名')); // 3,903 bytes
+  const QByteArray manyBytes = StepsCodec::encode(many);
+  EXPECT_EQ(StepsCodec::firstSource(manyBytes.left(4608)), many.first().source);
+  EXPECT_FALSE(StepsCodec::firstSource(manyBytes.left(3000)));
+  EXPECT_FALSE(StepsCodec::firstSource(StepsCodec::encode({})));
+  EXPECT_FALSE(StepsCodec::firstSource(QByteArray("not steps")));
 
   QByteArray hugeCount = bytes;
   hugeCount[4] = '\x7f';
