@@ -93,7 +93,8 @@ CleanOutcome makeCleanCopyWith(const CleanRequest& request, CleanWriter writer,
     outcome.error = CleanTexts::notAFile(QString::fromStdString(looked.error.message()));
     return outcome;
   }
-  const CleanCopyName name(request.path, request.suffix);
+  const CleanCopyName name(request.path, request.suffix,
+                           cleanCopyExtension(request.path, request.options));
   if (!name.valid() || !name.fits()) {
     outcome.error = name.valid() ? CleanTexts::nameTooLong() : CleanTexts::invalidName();
     return outcome;

@@ -5,7 +5,8 @@
 
 #include <climits>
 
-CleanCopyName::CleanCopyName(const QString& originalPath, const QString& suffix)
+CleanCopyName::CleanCopyName(const QString& originalPath, const QString& suffix,
+                             const QString& extension)
     : suffix_(suffix) {
   const NamePath path = NamePath::split(originalPath);
   folder_ = path.dir;
@@ -15,6 +16,8 @@ CleanCopyName::CleanCopyName(const QString& originalPath, const QString& suffix)
   const qsizetype dot = path.name.lastIndexOf(QLatin1Char('.'));
   base_ = dot >= 0 ? path.name.left(dot) : path.name;
   ext_ = dot >= 0 ? path.name.mid(dot) : QString();
+  if (!extension.isEmpty())
+    ext_ = extension;
 }
 
 QString CleanCopyName::name(int index) const {

@@ -9,7 +9,10 @@ class CleanCopyName {
 public:
   static constexpr int CandidateCount = 99;
 
-  CleanCopyName(const QString& originalPath, const QString& suffix);
+  // extension (with its dot) replaces the original's when the copy is of
+  // another form, as a macro-free package is.
+  CleanCopyName(const QString& originalPath, const QString& suffix,
+                const QString& extension = QString());
 
   QString candidate(int index) const;
   // The extension with its dot, as the original has it.

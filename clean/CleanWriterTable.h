@@ -12,3 +12,7 @@ struct WriterChoice {
 };
 
 WriterChoice cleanWriterFor(const QString& path);
+
+// The extension (with its dot) of the copy of path: the original's, or the
+// macro-free form of a package whose macros go.
+QString cleanCopyExtension(const QString& path, const CleanOptions& options);

@@ -2,6 +2,7 @@
 
 #include "CleanCopy.h"
 #include "CleanReport.h"
+#include "CleanSession.h"
 #include "CliJournal.h"
 #include "CliSettings.h"
 #include "DropJournal.h"
@@ -48,6 +49,7 @@ int run(const CliOptions& options, QTextStream& out, QTextStream& err,
   const auto journal = CliJournal::forDrops(langNum, err);
   DropRecorder& recorder = journal->recorder();
   QList<CleanOutcome> outcomes;
+  const CleanSession session;
   recorder.dropStarted(kCleanCopyZone, options.paths.size());
   for (const QString& path : options.paths) {
     const CleanOutcome outcome =

@@ -1,5 +1,6 @@
 #include "CleanJob.h"
 
+#include "CleanSession.h"
 #include "DropRecorder.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ void CleanJob::start() {
 }
 
 void CleanJob::run() {
+  const CleanSession session;
   for (const CleanRequest& request : requests_) {
     if (stop_)
       break;
