@@ -15,6 +15,13 @@ public:
   // Raised in transparent mode, lowered otherwise.
   void setRaised(bool raised);
   bool isRaised() const;
+  // Its caption and what a drop on it does, for screen readers.
+  void describe(const QString& caption);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   int number_;

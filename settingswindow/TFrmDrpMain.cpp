@@ -23,6 +23,7 @@
 #include "ThemeLabels.h"
 #include "UndoCommand.h"
 #include "UserPort.h"
+#include "WindowFit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,6 +33,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -164,7 +167,36 @@ void TFrmDrpMain::buildPages() {
   pages_->addTab(headerTab_, tr("Header"));
   pages_->addTab(footerTab_, tr("Footer"));
   pages_->addTab(propertyTab_, tr("Property 他"));
-  setCentralWidget(pages_);
+  // On a screen lower than the pages the window shrinks and they scroll.
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("PageScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setFocusPolicy(Qt::NoFocus);
+  scroller->setWidget(pages_);
+  setCentralWidget(scroller);
+  addPageKeys();
+}
+
+void TFrmDrpMain::addPageKeys() {
+  // The tab widget alone turns pages only while the focus is on its own
+  // bar; these keys work wherever the focus is in the window.
+  const auto turn = [this](int step) {
+    const int count = pages_->count();
+    pages_->setCurrentIndex((pages_->currentIndex() + step + count) % count);
+  };
+  const struct {
+    QKeyCombination key;
+    int step;
+  } keys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+              {Qt::CTRL | Qt::Key_PageDown, 1},
+              {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+              {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+              {Qt::CTRL | Qt::Key_PageUp, -1}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+    connect(shortcut, &QShortcut::activated, this, [turn, step = k.step] { turn(step); });
+  }
 }
 
 int TFrmDrpMain::desktopWidth() const {
@@ -459,8 +491,10 @@ void TFrmDrpMain::hideEvent(QHideEvent* event) {
 }
 
 void TFrmDrpMain::showEvent(QShowEvent* event) {
-  if (!event->spontaneous())
+  if (!event->spontaneous()) {
     footerTab_->showMagnification();
+    WindowFit::fitToScreen(*this);
+  }
   QMainWindow::showEvent(event);
 }
 

@@ -86,6 +86,7 @@ private:
   void formCreate();
   void buildWindow();
   void buildPages();
+  void addPageKeys();
   void applyInterfaceFont();
   void applyWindowGeometry();
   void firstDisplay();
