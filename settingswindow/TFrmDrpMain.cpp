@@ -30,6 +30,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -168,13 +169,13 @@ void TFrmDrpMain::buildPages() {
   pages_->addTab(footerTab_, tr("Footer"));
   pages_->addTab(propertyTab_, tr("Property 他"));
   // On a screen lower than the pages the window shrinks and they scroll.
-  auto* scroller = new QScrollArea(this);
-  scroller->setObjectName(QStringLiteral("PageScroller"));
-  scroller->setFrameShape(QFrame::NoFrame);
-  scroller->setWidgetResizable(true);
-  scroller->setFocusPolicy(Qt::NoFocus);
-  scroller->setWidget(pages_);
-  setCentralWidget(scroller);
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName(QStringLiteral("PageScroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(true);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setWidget(pages_);
+  setCentralWidget(scroller_);
   addPageKeys();
 }
 
@@ -214,6 +215,16 @@ void TFrmDrpMain::applyWindowGeometry() {
   }
   move(left, settings_.Top);
   resize(width, std::max(settings_.Height, kMinHeight));
+}
+
+void TFrmDrpMain::fitWindow() {
+  // The pages whole where the screen has room for them; they scroll where it has not.
+  if (QLayout* frame = layout())
+    frame->activate();
+  const QSize missing =
+      (pages_->minimumSizeHint() - scroller_->maximumViewportSize()).expandedTo(QSize(0, 0));
+  resize(size() + missing);
+  WindowFit::fitToScreen(*this);
 }
 
 void TFrmDrpMain::applyInterfaceFont() {
@@ -493,7 +504,7 @@ void TFrmDrpMain::hideEvent(QHideEvent* event) {
 void TFrmDrpMain::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     footerTab_->showMagnification();
-    WindowFit::fitToScreen(*this);
+    fitWindow();
   }
   QMainWindow::showEvent(event);
 }

@@ -1,4 +1,6 @@
 #include "DesktopFakes.h"
+#include "DropJournal.h"
+#include "DrpActions.h"
 #include "HistoryWindow.h"
 #include "ReportReaders.h"
 #include "TFPrptyFrm.h"
@@ -6,6 +8,7 @@
 #include "TempDir.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabBar>
@@ -108,8 +111,15 @@ TEST_F(AccessibleTreeTest, EveryControlOfEveryWindowHasANameInBothLanguages) {
   for (const bool inEnglish : {false, true}) {
     if (inEnglish)
       QCoreApplication::installTranslator(&english);
-    TFrmDrpMain w(services());
+    DropJournal journal(ini.file(QStringLiteral("journal.sqlite")), DropSource::Panel,
+                        [](const JournalWarning&) {});
+    DesktopServices withJournal = services();
+    withJournal.journal = &journal;
+    TFrmDrpMain w(withJournal);
     w.show();
+    w.actions().ShowHistory->trigger();
+    ASSERT_NE(w.history(), nullptr);
+    EXPECT_EQ(unnamedIn(w.history()).join(u'\n').toStdString(), "") << "english " << inEnglish;
     for (int page = 0; page < w.pages()->count(); ++page) {
       w.pages()->setCurrentIndex(page);
       EXPECT_EQ(unnamedIn(&w).join(u'\n').toStdString(), "")

@@ -80,7 +80,7 @@ TEST_F(SmallScreenTest, TheSettingsWindowFitsAndKeepsAPlaceThatFits) {
     std::optional<QRect> kept; // where it stands when the stored place fits
   } rows[] = {{{150, 150, 340, 590}, std::nullopt},
               {{150, 150, 400, 900}, std::nullopt},
-              {{600, 4, 360, 592}, QRect(600, 4, 360, 592)}};
+              {{600, 0, 380, 596}, QRect(600, 0, 380, 596)}};
   for (const auto& row : rows) {
     stored = row.stored;
     TFrmDrpMain w(services());
@@ -112,17 +112,20 @@ TEST_F(SmallScreenTest, ThePropertyReportOpensBesideThePanelAtItsTop) {
   TFDropFrm* panel = bench.openPanel();
   ASSERT_NE(panel, nullptr);
   PropertyChecker checker(bench.settings, bench.user, ReportReaders::standard());
-  const QString first = ini.write(QStringLiteral("first.txt"), "one");
-  const QString second = ini.write(QStringLiteral("second.txt"), "two");
-  checker.filePropertyCheck(8, first);
+  for (const char* name : {"a.txt", "b.txt", "c.txt"})
+    checker.filePropertyCheck(8, ini.write(QString::fromUtf8(name), "one"));
   TFPrptyFrm* window = checker.window();
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->frameGeometry().intersects(panel->frameGeometry()));
   EXPECT_TRUE(area().contains(window->frameGeometry()));
-  checker.filePropertyCheck(8, second);
   auto* memo = window->findChild<QPlainTextEdit*>(QStringLiteral("JvMemo1"));
   ASSERT_NE(memo, nullptr);
-  ASSERT_GT(memo->blockCount(), 20) << "two reports fill more than the view";
+  ASSERT_GT(memo->verticalScrollBar()->maximum(), 0) << "the reports fill more than the view";
+  // A view shorter than one report, read down to its end, as a user would,
+  // before the next file comes.
+  window->resize(window->width(), 300);
+  memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+  checker.filePropertyCheck(8, ini.write(QStringLiteral("second.txt"), "two"));
   // The new report's first lines, its file's name among them, at the top of the view.
   const QTextBlock top = memo->cursorForPosition(QPoint(2, 2)).block();
   EXPECT_TRUE(top.next().text().contains(QStringLiteral("second.txt")))
