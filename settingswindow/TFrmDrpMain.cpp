@@ -174,6 +174,8 @@ void TFrmDrpMain::buildPages() {
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setWidgetResizable(true);
   scroller_->setFocusPolicy(Qt::NoFocus);
+  // Across, the pages take the window's width as they always did.
+  scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroller_->setWidget(pages_);
   setCentralWidget(scroller_);
   addPageKeys();
@@ -219,11 +221,14 @@ void TFrmDrpMain::applyWindowGeometry() {
 
 void TFrmDrpMain::fitWindow() {
   // The pages whole where the screen has room for them; they scroll where it has not.
+  // Their sizes count once the style has set every font.
+  ensurePolished();
   if (QLayout* frame = layout())
     frame->activate();
-  const QSize missing =
-      (pages_->minimumSizeHint() - scroller_->maximumViewportSize()).expandedTo(QSize(0, 0));
-  resize(size() + missing);
+  const int missing =
+      pages_->minimumSizeHint().height() - scroller_->maximumViewportSize().height();
+  if (missing > 0)
+    resize(width(), height() + missing);
   WindowFit::fitToScreen(*this);
 }
 
