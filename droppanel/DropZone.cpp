@@ -1,9 +1,24 @@
 #include "DropZone.h"
 
 #include <QHelpEvent>
+#include <QPainter>
 #include <QToolTip>
 
 #include <utility>
+
+namespace {
+
+QString purposeOf(int number) {
+  if (number <= 6)
+    return DropZone::tr("Headerを付けます。（なし）ではHeaderを削除します");
+  if (number == 7)
+    return DropZone::tr("Footerを削除します");
+  if (number == 8)
+    return DropZone::tr("プロパティを確認します");
+  return DropZone::tr("Footerを付加します");
+}
+
+} // namespace
 
 DropZone::DropZone(int number, QWidget* parent)
     : QLabel(parent)
@@ -15,8 +30,35 @@ DropZone::DropZone(int number, QWidget* parent)
   setAutoFillBackground(true);
   setLineWidth(1);
   setRaised(false);
-  // The panel never takes the focus, so it is never the active window.
+  // Shown without activating, the panel is seldom the active window.
   setAttribute(Qt::WA_AlwaysShowToolTips);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void DropZone::describe(const QString& caption) {
+  setAccessibleName(tr("ゾーン%1: %2").arg(number_).arg(caption));
+  setAccessibleDescription(purposeOf(number_) + u'\n' +
+                           tr("Enterキーでファイルを選んでドロップします"));
+}
+
+void DropZone::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus())
+    return;
+  // The zone's own colour is the user's: a solid frame in the text colour shows on it.
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 2, Qt::DashLine));
+  painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+void DropZone::focusInEvent(QFocusEvent* event) {
+  update();
+  QLabel::focusInEvent(event);
+}
+
+void DropZone::focusOutEvent(QFocusEvent* event) {
+  update();
+  QLabel::focusOutEvent(event);
 }
 
 void DropZone::setColor(const QColor& color) {

@@ -20,9 +20,14 @@ public:
   // The tooltip is made when it shows, from the settings of that moment.
   void setToolTipSource(std::function<QString()> source);
   QString toolTipText() const;
+  // Its caption and what a drop on it does, for screen readers.
+  void describe(const QString& caption);
 
 protected:
   bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
   int number_;

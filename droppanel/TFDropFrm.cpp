@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -56,10 +57,13 @@ private:
 };
 
 TFDropFrm::TFDropFrm(const Deps& deps, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
-    , deps_(deps) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , deps_(deps)
+    , choose_(ZoneChooser::dialogs(this)) {
   setObjectName(QStringLiteral("TFDropFrm"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // It takes the focus when the user gives it, never by showing itself.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setAcceptDrops(true);
   container_ = new QWidget(this);
   container_->setObjectName(QStringLiteral("JvPanel0"));
@@ -154,6 +158,7 @@ void TFDropFrm::layoutZones() {
     DropZone* z = zones_.at(i);
     if (zones.at(i).shown) {
       z->setText(zones.at(i).caption);
+      z->describe(zones.at(i).caption);
       z->show();
     } else {
       z->hide();
@@ -254,7 +259,8 @@ void TFDropFrm::applyTransparency() {
 }
 
 void TFDropFrm::applyWindowModes(bool stayOnTop, bool sizeable) {
-  Qt::WindowFlags flags = Qt::Tool | Qt::WindowDoesNotAcceptFocus;
+  // The panel takes the focus so that its zones can be used from the keyboard.
+  Qt::WindowFlags flags = Qt::Tool;
   flags |= sizeable ? (Qt::CustomizeWindowHint | Qt::WindowTitleHint) : Qt::FramelessWindowHint;
   if (stayOnTop)
     flags |= Qt::WindowStaysOnTopHint;
@@ -277,6 +283,10 @@ void TFDropFrm::setPopupMenu(QMenu* menu) {
   popup_ = menu;
 }
 
+void TFDropFrm::setChooser(ZoneChooser::Choose choose) {
+  choose_ = std::move(choose);
+}
+
 QColor TFDropFrm::zoneColor(int number) const {
   return PanelLayout::colorOf(PColorNum.at(PanelLayout::groupOfZone(number)));
 }
@@ -294,7 +304,10 @@ int TFDropFrm::zoneAt(const QPoint& pos) const {
 }
 
 void TFDropFrm::hoverAt(const QPoint& pos) {
-  const int k = zoneAt(pos);
+  hoverZone(zoneAt(pos));
+}
+
+void TFDropFrm::hoverZone(int k) {
   if (k == hovered_)
     return;
   leaveHovered();
@@ -356,6 +369,10 @@ void TFDropFrm::dropEvent(QDropEvent* event) {
     return;
   }
   hoverAt(event->position().toPoint());
+  takeDrop(dropped);
+}
+
+void TFDropFrm::takeDrop(const DroppedUrls& dropped) {
   const int target = busy_ ? busyZone_ : std::max(hovered_, 0);
   // The drag is over: the zone gets its colour back, the zone number stays.
   if (hovered_ > 0)
@@ -432,6 +449,48 @@ void TFDropFrm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     applyActivation();
   QWidget::changeEvent(event);
+}
+
+void TFDropFrm::keyPressEvent(QKeyEvent* event) {
+  const auto* focused = qobject_cast<const DropZone*>(focusWidget());
+  switch (event->key()) {
+  case Qt::Key_Up:
+  case Qt::Key_Left:
+    focusPreviousChild();
+    break;
+  case Qt::Key_Down:
+  case Qt::Key_Right:
+    focusNextChild();
+    break;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Space:
+    if (!focused) {
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    chooseFor(focused->number());
+    break;
+  default:
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+void TFDropFrm::chooseFor(int zone) {
+  if (!choose_)
+    return;
+  const Hold hold(*this);
+  // The property zone skips folders; every other zone renames or copies them.
+  const QList<QUrl> urls = choose_(zone, zone != 8);
+  if (urls.isEmpty() || closed_)
+    return;
+  QMimeData chosen;
+  chosen.setUrls(urls);
+  // From here on it is a drop of these paths on the zone.
+  hoverZone(zone);
+  takeDrop(DroppedUrls::of(&chosen));
 }
 
 void TFDropFrm::contextMenuEvent(QContextMenuEvent* event) {

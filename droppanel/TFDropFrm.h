@@ -3,6 +3,7 @@
 #include "PanelEnvironment.h"
 #include "PanelLayout.h"
 #include "TDropSettings.h"
+#include "ZoneChooser.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <array>
 
 class DropZone;
+struct DroppedUrls;
 class PanelDropPort;
 class PanelStore;
 class QMenu;
@@ -60,6 +62,8 @@ public:
   // The monitor arrangement changed.
   void followScreen();
   void setPopupMenu(QMenu* menu);
+  // How Enter on a focused zone asks for the paths to drop on it.
+  void setChooser(ZoneChooser::Choose choose);
 
   DropZone* zone(int number) const;
   QWidget* container() const { return container_; }
@@ -81,6 +85,7 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   class Hold;
@@ -101,6 +106,10 @@ private:
   // The zone's own colour, not the highlight of a hovered zone.
   QColor zoneColor(int number) const;
   void hoverAt(const QPoint& pos);
+  void hoverZone(int k);
+  // A drop taken on the hovered zone, by the mouse or the keyboard.
+  void takeDrop(const DroppedUrls& dropped);
+  void chooseFor(int zone);
   void leaveHovered();
   // The port hears of zone k entered, 0 the background.
   void tellEntered(int k);
@@ -112,6 +121,7 @@ private:
   std::array<DropZone*, PanelLayout::kZones> zones_{};
   PanelLayout::ZoneMargins margins_;
   QMenu* popup_ = nullptr;
+  ZoneChooser::Choose choose_;
   int hovered_ = -1; // -1 nothing yet, 0 background, 1..9 a zone
   bool busy_ = false;
   int busyZone_ = 0; // what a drop arriving during a running one is meant for

@@ -174,12 +174,12 @@
         <translation>Exits the application</translation>
     </message>
     <message>
-        <source>元に戻す</source>
-        <translation>Undo last drop</translation>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo last drop</translation>
     </message>
     <message>
-        <source>履歴...</source>
-        <translation>History...</translation>
+        <source>履歴(&amp;H)...</source>
+        <translation>&amp;History...</translation>
     </message>
     <message>
         <source>目次</source>
@@ -369,6 +369,30 @@ of the same format</translation>
         <source>ファイル</source>
         <translation>files</translation>
     </message>
+    <message>
+        <source>ゾーン7 (Footer削除) を表示</source>
+        <translation>Show zone 7 (footer deletion)</translation>
+    </message>
+    <message>
+        <source>削除する文字数</source>
+        <translation>Number of characters to delete</translation>
+    </message>
+    <message>
+        <source>任意の削除文字を使う</source>
+        <translation>Use own characters to delete</translation>
+    </message>
+    <message>
+        <source>ゾーン9 (Footer付加) を表示</source>
+        <translation>Show zone 9 (footer addition)</translation>
+    </message>
+    <message>
+        <source>付加するFooter</source>
+        <translation>Footer to add</translation>
+    </message>
+    <message>
+        <source>コピー制限数 (10 × ファイル)</source>
+        <translation>Copy limit (10 × files)</translation>
+    </message>
 </context>
 <context>
     <name>HeaderListEditor</name>
@@ -395,6 +419,22 @@ of the same format</translation>
     <message>
         <source>クリア</source>
         <translation>Clear</translation>
+    </message>
+    <message>
+        <source>追加するHeader</source>
+        <translation>Header to add</translation>
+    </message>
+    <message>
+        <source>Headerリスト</source>
+        <translation>Header list</translation>
+    </message>
+    <message>
+        <source>選択したHeaderを一つ上へ移動します</source>
+        <translation>Moves the selected header up one place</translation>
+    </message>
+    <message>
+        <source>選択したHeaderを一つ下へ移動します</source>
+        <translation>Moves the selected header down one place</translation>
     </message>
 </context>
 <context>
@@ -448,6 +488,14 @@ of the same name</translation>
     <message>
         <source>処理後、同名ファイルがあったとき上書きします</source>
         <translation>Overwrites a file of the same name after processing</translation>
+    </message>
+    <message>
+        <source>ゾーン%1 を表示</source>
+        <translation>Show zone %1</translation>
+    </message>
+    <message>
+        <source>ゾーン%1 のHeader</source>
+        <translation>Header of zone %1</translation>
     </message>
 </context>
 <context>
@@ -583,6 +631,26 @@ of the same name</translation>
         <source>Dropパネル サイズを固定する</source>
         <translation>Fix the drop panel size</translation>
     </message>
+    <message>
+        <source>Dropパネルの色</source>
+        <translation>Drop panel colours</translation>
+    </message>
+    <message>
+        <source>矢印キーで色を選び、スペースキーで変更します</source>
+        <translation>Choose a colour with the arrow keys, change it with Space</translation>
+    </message>
+    <message>
+        <source>Dropパネル透過度</source>
+        <translation>Drop panel transparency</translation>
+    </message>
+    <message>
+        <source>フォント名</source>
+        <translation>Font name</translation>
+    </message>
+    <message>
+        <source>フォントサイズ</source>
+        <translation>Font size</translation>
+    </message>
 </context>
 <context>
     <name>TFrmDrpMain</name>
@@ -649,6 +717,10 @@ of the same name</translation>
         <source> ・ファイルのプロパティを実行し、編集/削除する</source>
         <translation> ・open the file&apos;s properties and edit or delete them</translation>
     </message>
+    <message>
+        <source>プロパティの内容</source>
+        <translation>Property report</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -663,6 +735,44 @@ of the same name</translation>
     <message>
         <source>ダブルクリックするとホームページを表示します</source>
         <translation>Double-click to open the web page</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Headerを付けます。（なし）ではHeaderを削除します</source>
+        <translation>Adds the header; (None) removes headers</translation>
+    </message>
+    <message>
+        <source>Footerを削除します</source>
+        <translation>Removes the footer</translation>
+    </message>
+    <message>
+        <source>プロパティを確認します</source>
+        <translation>Checks the properties</translation>
+    </message>
+    <message>
+        <source>Footerを付加します</source>
+        <translation>Adds the footer</translation>
+    </message>
+    <message>
+        <source>ゾーン%1: %2</source>
+        <translation>Zone %1: %2</translation>
+    </message>
+    <message>
+        <source>Enterキーでファイルを選んでドロップします</source>
+        <translation>Press Enter to choose files to drop</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneChooser</name>
+    <message>
+        <source>ファイルを選ぶ(&amp;F)...</source>
+        <translation>Choose &amp;Files...</translation>
+    </message>
+    <message>
+        <source>フォルダーを選ぶ(&amp;O)...</source>
+        <translation>Choose a F&amp;older...</translation>
     </message>
 </context>
 </TS>

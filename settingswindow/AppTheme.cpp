@@ -1,5 +1,7 @@
 #include "AppTheme.h"
 
+#include "Contrast.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -66,6 +68,30 @@ QPalette coolLightPalette() {
                     .disabledText = QColor(140, 150, 160)});
 }
 
+// Every text role readable on the background it is drawn on; a selection
+// keeps its text colour and darkens or lightens its own.
+QPalette readable(QPalette p) {
+  using Contrast::readable;
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    const auto fit = [&p, g](QPalette::ColorRole text, QPalette::ColorRole background) {
+      p.setColor(g, text, readable(p.color(g, text), p.color(g, background)));
+    };
+    fit(QPalette::WindowText, QPalette::Window);
+    fit(QPalette::Text, QPalette::Base);
+    fit(QPalette::Text, QPalette::AlternateBase);
+    fit(QPalette::ButtonText, QPalette::Button);
+    fit(QPalette::ToolTipText, QPalette::ToolTipBase);
+    fit(QPalette::PlaceholderText, QPalette::Base);
+    for (const QPalette::ColorRole link : {QPalette::Link, QPalette::LinkVisited}) {
+      fit(link, QPalette::Base);
+      fit(link, QPalette::Window);
+    }
+    p.setColor(g, QPalette::Highlight,
+               readable(p.color(g, QPalette::Highlight), p.color(g, QPalette::HighlightedText)));
+  }
+  return p;
+}
+
 // The style the platform chose before any theme was applied.
 const QString& platformStyleName() {
   static const QString name = QApplication::style()->name();
@@ -77,7 +103,7 @@ void setStyle(const QString& name, const QPalette* palette) {
   if (!style)
     return;
   QApplication::setStyle(style);
-  QApplication::setPalette(palette ? *palette : style->standardPalette());
+  QApplication::setPalette(readable(palette ? *palette : style->standardPalette()));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "PanelLayout.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace {
@@ -17,6 +20,7 @@ ColorSquares::ColorSquares(int squareSize, QWidget* parent)
     , squareSize_(squareSize) {
   setObjectName(QStringLiteral("JvFullColorGroup1"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 QSize ColorSquares::sizeHint() const {
@@ -55,17 +59,61 @@ void ColorSquares::paintEvent(QPaintEvent*) {
     painter.setBrush(PanelLayout::colorOf(values_.at(i)));
     painter.drawRect(square.adjusted(0, 0, -1, -1));
   }
+  if (hasFocus()) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = squareRect(std::max(current_, 0)).adjusted(-6, -6, 6, 6);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  }
 }
 
 void ColorSquares::mousePressEvent(QMouseEvent* event) {
   for (int i = 0; i < kCount; ++i) {
     if (!squareRect(i).adjusted(-3, -3, 3, 3).contains(event->position().toPoint()))
       continue;
-    if (i != current_) {
-      setCurrent(i);
-      emit currentChanged(i);
-    }
+    choose(i);
     return;
   }
   QWidget::mousePressEvent(event);
+}
+
+void ColorSquares::choose(int index) {
+  if (index == current_)
+    return;
+  setCurrent(index);
+  emit currentChanged(index);
+}
+
+void ColorSquares::keyPressEvent(QKeyEvent* event) {
+  const int at = std::max(current_, 0);
+  switch (event->key()) {
+  case Qt::Key_Left:
+  case Qt::Key_Up:
+    choose(current_ < 0 ? 0 : std::max(at - 1, 0));
+    break;
+  case Qt::Key_Right:
+  case Qt::Key_Down:
+    choose(current_ < 0 ? 0 : std::min(at + 1, kCount - 1));
+    break;
+  case Qt::Key_Space:
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    choose(at);
+    emit colorRequested(at);
+    break;
+  default:
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+void ColorSquares::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void ColorSquares::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
 }

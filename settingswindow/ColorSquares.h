@@ -5,7 +5,9 @@
 #include <array>
 
 // One row of four colour squares, one per zone group, with at most one
-// current square (none at start). A click makes a square current.
+// current square (none at start). A click makes a square current; from the
+// keyboard the arrows move the current square and Space or Enter asks for
+// its colour.
 class ColorSquares : public QWidget {
   Q_OBJECT
 public:
@@ -26,12 +28,19 @@ public:
 signals:
   // The user made another square current.
   void currentChanged(int index);
+  // Space or Enter on the current square: its colour is to be chosen.
+  void colorRequested(int index);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
 private:
+  void choose(int index);
+
   int squareSize_;
   std::array<int, kCount> values_{};
   int current_ = -1;

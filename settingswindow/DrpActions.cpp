@@ -62,9 +62,9 @@ DrpActions::DrpActions(QWidget* window)
 }
 
 void DrpActions::makeJournalActions() {
-  UndoLastDrop = makeAction(tr("元に戻す"), false);
+  UndoLastDrop = makeAction(tr("元に戻す(&U)"), false);
   UndoLastDrop->setObjectName(QStringLiteral("UndoLastDrop"));
-  ShowHistory = makeAction(tr("履歴..."), false);
+  ShowHistory = makeAction(tr("履歴(&H)..."), false);
   ShowHistory->setObjectName(QStringLiteral("ShowHistory"));
 }
 

@@ -102,6 +102,8 @@ QLayout* FooterTab::buildDeletion() {
   for (int n = 1; n <= kMaxDeletionLength; ++n)
     FtCmbBx1->addItem(QString::number(n));
   TabStyle::setFieldColor(FtCmbBx1, kCountColor);
+  FldChkBx7->setAccessibleName(tr("ゾーン7 (Footer削除) を表示"));
+  FtCmbBx1->setAccessibleName(tr("削除する文字数"));
   count->addWidget(FldChkBx7);
   count->addWidget(FtCmbBx1);
   count->addStretch();
@@ -119,13 +121,18 @@ QLayout* FooterTab::buildDeletion() {
                              tr("半角数字、記号、アルファベット"), QString()};
   for (int item = 0; item < captions.size(); ++item) {
     auto* radio = new QRadioButton(captions.at(item), RadioGroup1);
+    if (captions.at(item).isEmpty())
+      radio->setAccessibleName(tr("任意の削除文字を使う"));
     deletionClasses->addButton(radio, item);
     items->addWidget(radio);
   }
   right->addWidget(RadioGroup1);
-  right->addWidget(
-      TabStyle::label(QStringLiteral("Label8"), tr("任意の削除文字(12文字以内)"), this));
+  QLabel* ownLabel =
+      TabStyle::label(QStringLiteral("Label8"), tr("任意の削除文字(12文字以内)"), this);
+  right->addWidget(ownLabel);
   SpFtCmbBx1 = new ListCombo(QStringLiteral("SpFtCmbBx1"), s.FtrList, this);
+  ownLabel->setBuddy(SpFtCmbBx1);
+  TabStyle::nameField(SpFtCmbBx1, ownLabel->text());
   context_.setHint(SpFtCmbBx1, tr("新規入力のときは[Enter]キーで確定してください"));
   right->addWidget(SpFtCmbBx1);
 
@@ -154,6 +161,8 @@ QLayout* FooterTab::buildAddition() {
   FldChkBx9 = TabStyle::zoneCheckBox(QStringLiteral("FldChkBx9"), QStringLiteral("B:"), this);
   FtCmbBx2 = new ListCombo(QStringLiteral("FtCmbBx2"), s.FtrBkList, this);
   TabStyle::setFieldColor(FtCmbBx2, palette().color(QPalette::ToolTipBase));
+  FldChkBx9->setAccessibleName(tr("ゾーン9 (Footer付加) を表示"));
+  TabStyle::nameField(FtCmbBx2, tr("付加するFooter"));
   context_.setHint(FtCmbBx2, tr("新規入力のときは[Enter]キーで確定してください"));
   JvCheckBox8 = TabStyle::checkBox(QStringLiteral("JvCheckBox8"),
                                    tr("同一形式の\n日付フッターの更新を認める"), this);
@@ -210,6 +219,7 @@ QLayout* FooterTab::buildLimit() {
                        QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("300"),
                        QStringLiteral("500"), QStringLiteral("1000")});
   ComboBox1->setMinimumContentsLength(4);
+  TabStyle::nameField(ComboBox1, tr("コピー制限数 (10 × ファイル)"));
   QLabel* note = TabStyle::label(QStringLiteral("Label20"), tr("※必要以上に大きくしない"), this);
   TabStyle::setTextColor(note, TabStyle::kBlue);
   TabStyle::setBold(note);

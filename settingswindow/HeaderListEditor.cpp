@@ -7,7 +7,7 @@
 #include "TabStyle.h"
 #include "UserPort.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,18 +39,22 @@ void HeaderListEditor::build() {
                   0, 0, 1, 2);
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setAccessibleName(tr("追加するHeader"));
   grid->addWidget(Edit1, 1, 0);
   Button18 = TabStyle::button(QStringLiteral("Button18"), tr("追加"), this);
   grid->addWidget(Button18, 1, 1);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBox1->setAccessibleName(tr("Headerリスト"));
   grid->addWidget(ListBox1, 2, 0);
   auto* buttons = new QVBoxLayout;
   Button20 = TabStyle::button(QStringLiteral("Button20"), tr("削除"), this);
   Button3 = TabStyle::button(QStringLiteral("Button3"), tr("Up"), this);
   Button8 = TabStyle::button(QStringLiteral("Button8"), tr("Down"), this);
   Button19 = TabStyle::button(QStringLiteral("Button19"), tr("クリア"), this);
+  Button3->setAccessibleDescription(tr("選択したHeaderを一つ上へ移動します"));
+  Button8->setAccessibleDescription(tr("選択したHeaderを一つ下へ移動します"));
   for (QPushButton* b : {Button20, Button3, Button8, Button19})
     buttons->addWidget(b);
   buttons->addStretch();
@@ -79,8 +83,14 @@ void HeaderListEditor::connectHandlers() {
 }
 
 bool HeaderListEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ListBox1 && event->type() == QEvent::FocusIn)
+  if (watched == ListBox1 && event->type() == QEvent::FocusIn) {
     ListBox1Enter();
+    // The keyboard's focus marks an entry without selecting it; Delete
+    // and the move buttons act on the selection, so make the two agree.
+    if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+        ListBox1->selectedItems().isEmpty() && ListBox1->count() > 0)
+      ListBox1->setCurrentRow(std::max(ListBox1->currentRow(), 0));
+  }
   return QWidget::eventFilter(watched, event);
 }
 

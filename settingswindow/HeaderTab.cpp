@@ -51,6 +51,9 @@ QLayout* HeaderTab::buildSlots() {
     combo->setObjectName(QStringLiteral("HdCmbBx%1").arg(zone));
     combo->setMinimumWidth(60);
     TabStyle::setFieldColor(combo, kSlotColor);
+    // The captions are bare numbers: say what they switch and choose.
+    box->setAccessibleName(tr("ゾーン%1 を表示").arg(zone));
+    combo->setAccessibleName(tr("ゾーン%1 のHeader").arg(zone));
     grid->addWidget(box, zone, 0);
     grid->addWidget(combo, zone, 1);
     connect(box, &QCheckBox::clicked, this,

@@ -25,12 +25,18 @@ quint8 styleBits(const QFont& font) {
                 (font.strikeOut() ? 8 : 0));
 }
 
-QIcon swatch(const QColor& color, const QSize& size) {
+// The colour framed in the button's text colour, so that it shows on any
+// button face, a dark colour on a dark theme among them.
+QIcon swatch(const QColor& color, const QSize& size, const QPalette& palette) {
   QPixmap pixmap(size);
-  pixmap.fill(color);
+  pixmap.fill(palette.color(QPalette::Button));
   QPainter painter(&pixmap);
-  painter.setPen(Qt::darkGray);
+  painter.setPen(QPen(palette.color(QPalette::ButtonText), 1));
+  painter.setBrush(color);
   painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+  painter.setPen(palette.color(QPalette::Button));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(pixmap.rect().adjusted(1, 1, -2, -2));
   return QIcon(pixmap);
 }
 
@@ -113,8 +119,11 @@ QLayout* PropertyTab::buildColors(double dpi) {
   grid->addWidget(legend, 3, 0, 1, 3);
   grid->setColumnStretch(0, 1);
   setColorButtons(false, false, false);
+  JvFullColorGroup1->setAccessibleName(tr("Dropパネルの色"));
+  JvFullColorGroup1->setAccessibleDescription(tr("矢印キーで色を選び、スペースキーで変更します"));
   connect(JvFullColorGroup1, &ColorSquares::currentChanged, this,
           &PropertyTab::JvFullColorGroup1Change);
+  connect(JvFullColorGroup1, &ColorSquares::colorRequested, this, &PropertyTab::Button2Click);
   connect(Button2, &QPushButton::clicked, this, &PropertyTab::Button2Click);
   connect(Button46, &QPushButton::clicked, this, &PropertyTab::Button46Click);
   connect(Button47, &QPushButton::clicked, this, &PropertyTab::Button47Click);
@@ -132,6 +141,7 @@ QLayout* PropertyTab::buildTransparency() {
   column->addWidget(scale);
   TrackBar1 = new QSlider(Qt::Horizontal, this);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setAccessibleName(tr("Dropパネル透過度"));
   TrackBar1->setRange(0, 100);
   TrackBar1->setTickInterval(5);
   TrackBar1->setPageStep(5);
@@ -151,6 +161,8 @@ QLayout* PropertyTab::buildFont() {
   Edit3->setObjectName(QStringLiteral("Edit3"));
   Edit3->setReadOnly(true);
   Edit3->setMaximumWidth(45);
+  Edit2->setAccessibleName(tr("フォント名"));
+  Edit3->setAccessibleName(tr("フォントサイズ"));
   Button1 = TabStyle::button(QStringLiteral("Button1"), tr("フォント選択"), this);
   ColorBox1 = TabStyle::button(QStringLiteral("ColorBox1"), QString(), this);
   ColorBox1->setToolTip(tr("文字色"));
@@ -223,7 +235,8 @@ void PropertyTab::showFont() {
   const TDropSettings& s = context_.settings;
   Edit2->setText(s.Font_Name);
   Edit3->setText(QString::number(s.Font_Size));
-  ColorBox1->setIcon(swatch(PanelLayout::colorOf(s.Font_Color), ColorBox1->iconSize()));
+  ColorBox1->setIcon(
+      swatch(PanelLayout::colorOf(s.Font_Color), ColorBox1->iconSize(), ColorBox1->palette()));
 }
 
 void PropertyTab::setColorButtons(bool change, bool left, bool right) {

@@ -3,8 +3,10 @@
 #include "AboutLinkLabel.h"
 #include "AboutTexts.h"
 #include "ConfigSwitch.h"
+#include "Contrast.h"
 #include "ProductInfo.h"
 #include "TDropSettings.h"
+#include "WindowFit.h"
 #include "pdf/PdfReaderCredit.h"
 
 #include <QApplication>
@@ -93,6 +95,7 @@ QWidget* TAboutBox::buildPanel() {
   if (!themed(settings_.StyleNum)) {
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, kSilver);
+    p.setColor(QPalette::WindowText, Contrast::readable(p.color(QPalette::WindowText), kSilver));
     panel->setPalette(p);
     panel->setAutoFillBackground(true);
   }
@@ -194,5 +197,6 @@ void TAboutBox::Button1Click() {
 void TAboutBox::showEvent(QShowEvent* event) {
   if (QWidget* owner = parentWidget(); owner && owner->isVisible())
     move(owner->frameGeometry().center() - rect().center());
+  WindowFit::fitToScreen(*this);
   QDialog::showEvent(event);
 }

@@ -24,15 +24,19 @@
 #include "UndoCommand.h"
 #include "UserPort.h"
 #include "WaylandNotice.h"
+#include "WindowFit.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -167,7 +171,38 @@ void TFrmDrpMain::buildPages() {
   pages_->addTab(headerTab_, tr("Header"));
   pages_->addTab(footerTab_, tr("Footer"));
   pages_->addTab(propertyTab_, tr("Property 他"));
-  setCentralWidget(pages_);
+  // On a screen lower than the pages the window shrinks and they scroll.
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName(QStringLiteral("PageScroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(true);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  // Across, the pages take the window's width as they always did.
+  scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller_->setWidget(pages_);
+  setCentralWidget(scroller_);
+  addPageKeys();
+}
+
+void TFrmDrpMain::addPageKeys() {
+  // The tab widget alone turns pages only while the focus is on its own
+  // bar; these keys work wherever the focus is in the window.
+  const auto turn = [this](int step) {
+    const int count = pages_->count();
+    pages_->setCurrentIndex((pages_->currentIndex() + step + count) % count);
+  };
+  const struct {
+    QKeyCombination key;
+    int step;
+  } keys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+              {Qt::CTRL | Qt::Key_PageDown, 1},
+              {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+              {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+              {Qt::CTRL | Qt::Key_PageUp, -1}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(k.key), this);
+    connect(shortcut, &QShortcut::activated, this, [turn, step = k.step] { turn(step); });
+  }
 }
 
 int TFrmDrpMain::desktopWidth() const {
@@ -185,6 +220,19 @@ void TFrmDrpMain::applyWindowGeometry() {
   }
   move(left, settings_.Top);
   resize(width, std::max(settings_.Height, kMinHeight));
+}
+
+void TFrmDrpMain::fitWindow() {
+  // The pages whole where the screen has room for them; they scroll where it has not.
+  // Their sizes count once the style has set every font.
+  ensurePolished();
+  if (QLayout* frame = layout())
+    frame->activate();
+  const int missing =
+      pages_->minimumSizeHint().height() - scroller_->maximumViewportSize().height();
+  if (missing > 0)
+    resize(width(), height() + missing);
+  WindowFit::fitToScreen(*this);
 }
 
 void TFrmDrpMain::applyInterfaceFont() {
@@ -462,8 +510,10 @@ void TFrmDrpMain::hideEvent(QHideEvent* event) {
 }
 
 void TFrmDrpMain::showEvent(QShowEvent* event) {
-  if (!event->spontaneous())
+  if (!event->spontaneous()) {
     footerTab_->showMagnification();
+    fitWindow();
+  }
   QMainWindow::showEvent(event);
 }
 

@@ -17,6 +17,7 @@ class HeaderTab;
 class HistoryWindow;
 class MenuCommands;
 class PropertyTab;
+class QScrollArea;
 class QTabWidget;
 class TabContext;
 class TabDialogs;
@@ -86,8 +87,10 @@ private:
   void formCreate();
   void buildWindow();
   void buildPages();
+  void addPageKeys();
   void applyInterfaceFont();
   void applyWindowGeometry();
+  void fitWindow();
   void firstDisplay();
   void hideSettingsWindow();
   void showSettingsWindow();
@@ -115,6 +118,7 @@ private:
   DropPanelControl* panels_ = nullptr;
   TrayIcon* tray_ = nullptr;
   QTabWidget* pages_ = nullptr;
+  QScrollArea* scroller_ = nullptr;
   std::unique_ptr<TabContext> tabContext_;
   std::unique_ptr<TabDialogs> dialogs_;
   HeaderTab* headerTab_ = nullptr;

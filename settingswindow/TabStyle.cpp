@@ -1,5 +1,9 @@
 #include "TabStyle.h"
 
+#include "Contrast.h"
+
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -52,12 +56,22 @@ void setTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(p);
 }
 
-void setFieldColor(QComboBox* combo, const QColor& color) {
+QColor fieldColor(const QColor& designed) {
+  // On a dark theme a light field would glare: its tint on the theme's field colour.
+  const QColor base = QApplication::palette().color(QPalette::Base);
+  if (Contrast::luminance(base) >= 0.2)
+    return designed;
+  const auto mix = [](int a, int b) { return (a + 3 * b) / 4; };
+  return QColor(mix(designed.red(), base.red()), mix(designed.green(), base.green()),
+                mix(designed.blue(), base.blue()));
+}
+
+void setFieldColor(QComboBox* combo, const QColor& designed) {
   QPalette p = combo->palette();
+  const QColor color = fieldColor(designed);
   p.setColor(QPalette::Base, color);
   p.setColor(QPalette::Button, color);
-  // The field keeps its colour under every theme; its text must stay readable on it.
-  const QColor text = color.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor text = Contrast::readable(p.color(QPalette::Active, QPalette::Text), color);
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     p.setColor(group, QPalette::Text, text);
     p.setColor(group, QPalette::ButtonText, text);
@@ -65,6 +79,12 @@ void setFieldColor(QComboBox* combo, const QColor& color) {
   combo->setPalette(p);
   if (QLineEdit* edit = combo->lineEdit())
     edit->setPalette(p);
+}
+
+void nameField(QComboBox* combo, const QString& name) {
+  combo->setAccessibleName(name);
+  if (QLineEdit* edit = combo->lineEdit())
+    edit->setAccessibleName(name);
 }
 
 } // namespace TabStyle

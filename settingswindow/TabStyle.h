@@ -24,6 +24,10 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent);
 QCheckBox* zoneCheckBox(const QString& name, const QString& text, QWidget* parent);
 void setTextColor(QWidget* widget, const QColor& color);
 void setBold(QWidget* widget);
-void setFieldColor(QComboBox* combo, const QColor& color);
+// A drop-down's own field colour, toned down on a dark theme, with readable text.
+QColor fieldColor(const QColor& designed);
+void setFieldColor(QComboBox* combo, const QColor& designed);
+// A drop-down's name, given to its typing field too where it has one.
+void nameField(QComboBox* combo, const QString& name);
 
 } // namespace TabStyle

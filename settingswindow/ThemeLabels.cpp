@@ -1,6 +1,7 @@
 #include "ThemeLabels.h"
 
 #include "AppTheme.h"
+#include "Contrast.h"
 #include "TabStyle.h"
 
 #include <QApplication>
@@ -12,9 +13,15 @@ namespace {
 const char* const kHeadings[] = {"Label9",  "Label11", "Label12", "Label1", "Label3", "Label13",
                                  "Label17", "Label4",  "Label7",  "Label2", "Label6", "Label15"};
 
+// The labels stand on the theme's window colour.
+QColor themeWindow() {
+  return QApplication::palette().color(QPalette::Window);
+}
+
+// The designed colour where it reads on the theme's window colour.
 void setColor(QWidget& window, const char* name, const QColor& color) {
   if (auto* widget = window.findChild<QWidget*>(QLatin1String(name)))
-    TabStyle::setTextColor(widget, color);
+    TabStyle::setTextColor(widget, Contrast::readable(color, themeWindow()));
 }
 
 void setBold(QWidget& window, const char* name) {

@@ -42,6 +42,7 @@ FindingsView::FindingsView(QWidget* parent)
   SummaryLabel->setWordWrap(true);
   FindingsTree = new QTreeWidget(this);
   FindingsTree->setObjectName(QStringLiteral("FindingsTree"));
+  FindingsTree->setAccessibleName(title->text());
   FindingsTree->setHeaderLabels({tr("内容"), tr("値"), tr("場所")});
   FindingsTree->header()->setSectionResizeMode(QHeaderView::Interactive);
   FindingsTree->setUniformRowHeights(true);

@@ -6,6 +6,7 @@
 #include "PdfInfoPath.h"
 #include "StandardSources.h"
 #include "TDropSettings.h"
+#include "WindowFit.h"
 #include "WindowIni.h"
 #include "findings/InspectFile.h"
 
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QUrl>
@@ -115,6 +117,8 @@ QWidget* TFPrptyFrm::buildButtonBar() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setFixedWidth(62);
   Edit1->setReadOnly(true);
+  Label1->setBuddy(Edit1);
+  Edit1->setAccessibleName(Label1->text());
 
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(6, 2, 6, 2);
@@ -144,6 +148,7 @@ QWidget* TFPrptyFrm::buildMemo() {
   JvMemo1 = new QPlainTextEdit(panel);
   JvMemo1->setObjectName(QStringLiteral("JvMemo1"));
   JvMemo1->setReadOnly(true);
+  JvMemo1->setAccessibleName(tr("プロパティの内容"));
   JvMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   JvMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   JvMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -216,12 +221,24 @@ void TFPrptyFrm::UpdateFileSummary(const QString& fileName) {
   reported_ << fileName;
   if (CleanButton)
     CleanButton->setEnabled(true);
+  const int firstLine = JvMemo1->document()->isEmpty() ? 0 : JvMemo1->blockCount();
   if (const std::optional<int> count = report_.UpdateFileSummary(fileName))
     Edit1->setText(QString::number(*count));
+  // The new report from its first line, the file's name, not from its end.
+  JvMemo1->verticalScrollBar()->setValue(firstLine);
+  JvMemo1->horizontalScrollBar()->setValue(0);
   if (Findings && !closing_)
     Findings->addInspection(inspectFile(fileName), settings_.LangNum);
   if (--runs_ == 0 && closing_)
     deleteLater();
+}
+
+void TFPrptyFrm::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    WindowFit::placeBesidePanel(*this);
+    WindowFit::fitToScreen(*this);
+  }
+  QWidget::showEvent(event);
 }
 
 void TFPrptyFrm::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include "JournalTexts.h"
 #include "TDropSettings.h"
 #include "UndoCommand.h"
+#include "WindowFit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,6 +41,7 @@ void HistoryWindow::build() {
 
   drops_ = new QTreeWidget(this);
   drops_->setObjectName(QStringLiteral("Drops"));
+  drops_->setAccessibleName(tr("ドロップの履歴"));
   drops_->setColumnCount(HistoryItems::ColumnCount);
   drops_->setHeaderLabels(
       {tr("番号"), tr("日時"), tr("ゾーン"), tr("操作元"), tr("件数"), tr("状態")});
@@ -51,6 +54,14 @@ void HistoryWindow::build() {
   layout->addWidget(drops_, 1);
   layout->addWidget(buildButtons());
   resize(760, 440);
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) {
+    WindowFit::placeBesidePanel(*this);
+    WindowFit::fitToScreen(*this);
+  }
+  QWidget::showEvent(event);
 }
 
 QWidget* HistoryWindow::buildButtons() {

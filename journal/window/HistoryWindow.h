@@ -29,6 +29,9 @@ public:
   // Why the journal could not be read; hidden while it can.
   QLabel* problem() const { return problem_; }
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
   void reloadOpening(qint64 alsoOpen);
   void build();

@@ -111,17 +111,17 @@ TEST_F(JournalWindowTest, UndoInTheTrayAndPanelMenusPutsTheNewestDropBack) {
   QMenu* tray = w->tray().icon()->contextMenu();
   QMenu* panel = w->actions().PopupMenu1();
   for (QMenu* menu : {tray, panel}) {
-    ASSERT_NE(entry(menu, u"元に戻す"_s), nullptr);
-    ASSERT_NE(entry(menu, u"履歴..."_s), nullptr);
+    ASSERT_NE(entry(menu, u"元に戻す(&U)"_s), nullptr);
+    ASSERT_NE(entry(menu, u"履歴(&H)..."_s), nullptr);
   }
 
-  entry(tray, u"元に戻す"_s)->trigger();
+  entry(tray, u"元に戻す(&U)"_s)->trigger();
   EXPECT_EQ(files.entries(), (QStringList{u"b.txt"_s, u"「秘」_a.txt"_s}));
-  entry(panel, u"元に戻す"_s)->trigger();
+  entry(panel, u"元に戻す(&U)"_s)->trigger();
   EXPECT_EQ(files.entries(), (QStringList{u"a.txt"_s, u"b.txt"_s}));
   EXPECT_EQ(files.read(u"a.txt"_s), "alpha");
   EXPECT_EQ(files.read(u"b.txt"_s), "beta");
-  entry(panel, u"元に戻す"_s)->trigger();
+  entry(panel, u"元に戻す(&U)"_s)->trigger();
   EXPECT_EQ(user.messages, (QStringList{u"ドロップ #2（b.txt）を元に戻しました（1 件）"_s,
                                         u"ドロップ #1（a.txt）を元に戻しました（1 件）"_s,
                                         u"元に戻せるドロップはありません"_s}));
@@ -249,8 +249,8 @@ TEST_F(JournalWindowTest, InEnglishTheEntriesAndTheWindowSpeakEnglish) {
   drop(*w, {u"a.txt"_s});
 
   for (QMenu* menu : {w->tray().icon()->contextMenu(), w->actions().PopupMenu1()}) {
-    EXPECT_NE(entry(menu, u"Undo last drop"_s), nullptr);
-    EXPECT_NE(entry(menu, u"History..."_s), nullptr);
+    EXPECT_NE(entry(menu, u"&Undo last drop"_s), nullptr);
+    EXPECT_NE(entry(menu, u"&History..."_s), nullptr);
   }
   // Each language in its own words, whatever the interface language.
   const QAction* languages = entry(w->actions().fileMenu(), u"Language(&Z)"_s);

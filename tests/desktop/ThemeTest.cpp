@@ -1,4 +1,5 @@
 #include "AppTheme.h"
+#include "Contrast.h"
 #include "DesktopFakes.h"
 #include "GuiUserPort.h"
 #include "LanguageLayout.h"
@@ -63,7 +64,7 @@ TEST_F(ThemeTest, EachThemeSetsItsStyleAndColoursTheLabels) {
     const QString before = QApplication::style()->name();
     auto w = start();
     const QPalette p = QApplication::palette();
-    const auto expected = [&](Role role) {
+    const auto designed = [&](Role role) {
       switch (role) {
       case Link:
         return p.color(QPalette::Link);
@@ -78,6 +79,10 @@ TEST_F(ThemeTest, EachThemeSetsItsStyleAndColoursTheLabels) {
       default:
         return navy;
       }
+    };
+    // The designed colour, made readable on the window where it is not.
+    const auto expected = [&](Role role) {
+      return Contrast::readable(designed(role), p.color(QPalette::Window));
     };
     const QString style = QApplication::style()->name().toLower();
     if (*row.style) {

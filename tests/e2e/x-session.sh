@@ -3,6 +3,7 @@
 # and processes. Source it after setting `app`; a script may define
 # `stop_programs` to end what it started besides the recorded pids.
 # Usage in a script: source x-session.sh; start_session [SCREENSHOT_FOLDER]
+# (a script may set screen_size, WIDTHxHEIGHTxDEPTH, before it starts the session)
 work="$(mktemp -d)"
 pids=()
 
@@ -25,7 +26,7 @@ step() { echo "--- $*"; }
 start_session() {
   shots="${1:-$work/shots}"
   mkdir -p "$shots"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x800x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
