@@ -44,5 +44,5 @@ QString cleanCopyExtension(const QString& path, const CleanOptions& options) {
   const qsizetype dot = path.lastIndexOf(u'.');
   const QString extension = dot > path.lastIndexOf(u'/') ? path.mid(dot) : QString();
   return cleanWriterFor(path).writer == writeCleanOoxml ? ooxmlCopyExtension(extension, options)
-                                                         : extension;
+                                                        : extension;
 }
