@@ -1,5 +1,7 @@
 #include "OoxmlPartCleaner.h"
 
+#include "findings/FindInLegacyOffice.h"
+
 #include "ContentTypesCleaner.h"
 #include "DanglingReferences.h"
 #include "FormatError.h"
@@ -56,6 +58,17 @@ PartDecision replaced(QByteArray content) {
   return {PartDecision::Kind::Replace, std::move(content)};
 }
 
+constexpr char CompoundFileSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+// An OLE object stays whole unless attachments go (a file wrapped in it, an
+// old document): what it carries is kept with it, and the result says so.
+void keepEmbeddedObject(const QString& name, const QByteArray& content, PackageClean& clean) {
+  QList<Finding> inside;
+  findInLegacyOfficeBytes(content, inside);
+  for (const Finding& finding : inside)
+    clean.kept.append(clean.prefix + name + u'!' + finding.where);
+}
+
 PartDecision cleanedPart(const QString& name, const QByteArray& content, PackageClean& clean) {
   const QString type = clean.plan.typeOf.value(name.toLower());
   if (isPicture(type)) {
@@ -74,6 +87,10 @@ PartDecision cleanedPart(const QString& name, const QByteArray& content, Package
     } catch (const FormatError&) {
       return {}; // not a package we clean: it stays an attachment as it was
     }
+  }
+  if (type == u"oleObject" && content.startsWith(CompoundFileSignature)) {
+    keepEmbeddedObject(name, content, clean);
+    return {};
   }
   if (type == u"pivotCacheDefinition") // the pivot table cannot work without its cache
     clean.kept.append(clean.prefix + name);
