@@ -78,29 +78,38 @@ TEST_F(PropertyWindowTest, FirstCheckOnAnEmptyIniOpensTheDefaultWindow) {
   EXPECT_EQ(counter(), QStringLiteral("2"));
 }
 
-TEST_F(PropertyWindowTest, StoredLeftIsPulledBackOntoTheDesktopTopIsNot) {
-  struct Case {
+// A stored place off the screen is pulled back whole into the available
+// area; one that fits is kept as it is.
+TEST_F(PropertyWindowTest, AStoredPlaceOffTheScreenIsPulledBackOneThatFitsIsKept) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
     const char* name;
-    int storedLeft;
-    int expectedLeft;
+    QPoint stored;
+  } offScreen[] = {
+      {"far left and above", {-5000, -40}},
+      {"beyond the right edge", {area.right() - 100, area.top() + 10}},
   };
-  const QRect d = desktop();
-  const int right = d.x() + d.width();
-  const Case cases[] = {
-      {"far left", -5000, d.x()},
-      {"beyond the right edge", right - 100, right - TFPrptyFrm::kDesignedWidth},
-      {"inside", d.x() + 10, d.x() + 10},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : offScreen) {
     SCOPED_TRACE(c.name);
     dir.write(QStringLiteral("tessaly.ini"),
-              QStringLiteral("[WindowPC]\nLeft=%1\nTop=-40\nWidth=320\nHeight=400\n")
-                  .arg(c.storedLeft)
+              QStringLiteral("[WindowPC]\nLeft=%1\nTop=%2\nWidth=320\nHeight=400\n")
+                  .arg(c.stored.x())
+                  .arg(c.stored.y())
                   .toUtf8());
     check();
-    EXPECT_EQ(placed(), QRect(c.expectedLeft, -40, 320, 400));
+    EXPECT_TRUE(area.contains(window()->frameGeometry())) << placed().x() << ',' << placed().y();
+    EXPECT_EQ(placed().size(), QSize(320, 400));
     closeWindow();
   }
+  const QPoint inside = area.topLeft() + QPoint(10, 20);
+  dir.write(QStringLiteral("tessaly.ini"),
+            QStringLiteral("[WindowPC]\nLeft=%1\nTop=%2\nWidth=320\nHeight=400\n")
+                .arg(inside.x())
+                .arg(inside.y())
+                .toUtf8());
+  check();
+  EXPECT_EQ(placed(), QRect(inside, QSize(320, 400)));
+  closeWindow();
 }
 
 TEST_F(PropertyWindowTest, CloseWritesTheGeometryAndTheNextWindowStartsAfresh) {
