@@ -18,40 +18,6 @@ bool foundIn(const QList<Finding>& findings, const Finding& finding) {
 
 } // namespace
 
-bool mustGo(FindingCategory category, const CleanOptions& options, bool pdf) {
-  switch (category) {
-  case FindingCategory::Property:
-  case FindingCategory::Comment:
-  case FindingCategory::Person:
-  case FindingCategory::Revision:
-  case FindingCategory::Path:
-  case FindingCategory::Printer:
-  case FindingCategory::Thumbnail:
-  case FindingCategory::Identifier:
-  case FindingCategory::CustomData:
-  case FindingCategory::Location:
-  case FindingCategory::Device:
-  case FindingCategory::PictureMetadata:
-  case FindingCategory::Unreferenced:
-  case FindingCategory::Unreadable:
-    return true;
-  case FindingCategory::Hidden:
-    return options.removeHidden;
-  case FindingCategory::Notes:
-    return options.removeNotes;
-  case FindingCategory::Embedded:
-    return options.removeAttachments;
-  case FindingCategory::Macro:
-    return options.removeMacros || pdf;
-  case FindingCategory::ExternalLink:
-    return options.removeLinks;
-  case FindingCategory::Form:
-  case FindingCategory::Signature:
-    return false;
-  }
-  return true;
-}
-
 CleanProof proveClean(const QList<Finding>& original, const QList<Finding>& copy,
                       const CleanOptions& options, const QStringList& keptOnPurpose, bool pdf) {
   CleanProof proof;

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "CleanPolicy.h"
+
 #include "CleanOptions.h"
 #include "findings/Finding.h"
 
 #include <QList>
 #include <QStringList>
-
-// Whether findings of the category must be gone from a clean copy made with
-// the options. A PDF's scripts and open actions always go.
-bool mustGo(FindingCategory category, const CleanOptions& options, bool pdf);
 
 // The copy's inspection held against the original's.
 struct CleanProof {

@@ -1,27 +1,8 @@
 #include "LegacyCopyCheck.h"
 
-namespace {
+#include "CleanPolicy.h"
 
-bool goes(FindingCategory category, const CleanOptions& options) {
-  switch (category) {
-  case FindingCategory::Hidden:
-    return options.removeHidden;
-  case FindingCategory::Notes:
-    return options.removeNotes;
-  case FindingCategory::Embedded:
-    return options.removeAttachments;
-  case FindingCategory::Macro:
-    return options.removeMacros;
-  case FindingCategory::ExternalLink:
-    return options.removeLinks;
-  case FindingCategory::Form:
-  case FindingCategory::Signature:
-    return false;
-  default:
-    // Whatever the reader could not read cannot be shown to be gone.
-    return true;
-  }
-}
+namespace {
 
 // Reset to 0 before storing; the word processor counts its own store as 1.
 bool isResetRevisionNumber(const Finding& finding) {
@@ -37,7 +18,7 @@ LegacyCopyCheck checkLegacyCopy(const QList<Finding>& copyFindings, const CleanO
   for (const Finding& finding : copyFindings) {
     if (isResetRevisionNumber(finding))
       check.keptOnPurpose << finding.where;
-    else if (goes(finding.category, options))
+    else if (mustGo(finding.category, options, false))
       check.remaining << finding;
   }
   return check;
