@@ -52,6 +52,8 @@ bool addUnlistedEntry(const QString& path) {
 QJsonObject officeText(const QStringList& paths) {
   QProcess office;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // Only for the reading script: Python prints the text as UTF-8 whatever
+  // locale the runner has. The program under test gets no such help.
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   office.setProcessEnvironment(environment);
   office.start(QStringLiteral(TESSALY_UNO_PYTHON),
