@@ -45,3 +45,7 @@ bool OfficeFilters::belongsTo(ExtensionGroup group, const QString& filterName) {
     return false;
   }
 }
+
+bool OfficeFilters::isPlainText(const QString& filterName) {
+  return filterName == u"Text" || filterName == u"Text (encoded)";
+}

@@ -12,4 +12,8 @@ namespace OfficeFilters {
 
 bool belongsTo(ExtensionGroup group, const QString& filterName);
 
+// The filters of plain text: what the office falls back to for a file that
+// no document format's detection claims (noise, a broken package).
+bool isPlainText(const QString& filterName);
+
 } // namespace OfficeFilters

@@ -18,7 +18,11 @@ QString OfficeValueText::joined(const QStringList& items) {
 
 QString OfficeValueText::officeMessage(const QString& message) {
   static const QRegularExpression location(QStringLiteral(" at \\./[^ ]*:\\d+$"));
+  // A load error names only the office's internal error code.
+  static const QRegularExpression errorCode(
+      QStringLiteral("^SfxBaseModel::handleLoadError: 0x[0-9a-fA-Fx]+$"));
   QString text = message;
   text.remove(location);
-  return text.trimmed();
+  text = text.trimmed();
+  return errorCode.match(text).hasMatch() ? QString() : text;
 }

@@ -15,7 +15,7 @@ QString date(int year, int month, int day, int hours, int minutes, int seconds);
 QString joined(const QStringList& items);
 
 // The office's error text without the source location it appends (" at
-// ./framework/...:189").
+// ./framework/...:189"); empty where it says nothing but an internal code.
 QString officeMessage(const QString& message);
 
 } // namespace OfficeValueText

@@ -4,6 +4,7 @@
 #include "OfficeValueText.h"
 #include "UnoDocument.h"
 #include "UnoText.h"
+#include "UnoViewlessLoad.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertyContainer.hpp>
@@ -19,10 +20,8 @@
 #include <com/sun/star/document/XRedlinesSupplier.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/drawing/XShapes.hpp>
-#include <com/sun/star/frame/XLoadable.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
-#include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/script/XLibraryContainer.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -322,20 +321,11 @@ void storeAs(const Document& document, const QString& targetUrl, ExtensionGroup 
 // ends when a view of a text with comments is made.
 Document loadWithoutView(const Reference<css::uno::XComponentContext>& office, const QString& url,
                          ExtensionGroup group) {
-  const char* service = group == ExtensionGroup::Spreadsheet
-                            ? "com.sun.star.sheet.SpreadsheetDocument"
-                            : "com.sun.star.text.TextDocument";
-  Reference<css::frame::XLoadable> loadable(office->getServiceManager()->createInstanceWithContext(
-                                                rtl::OUString::createFromAscii(service), office),
-                                            UNO_QUERY_THROW);
-  const Document document(loadable, UNO_QUERY_THROW);
-  try {
-    loadable->load(loadArguments(url, group));
-  } catch (...) {
-    UnoDocument::Closer closer(document);
-    throw;
-  }
-  return document;
+  return UnoViewlessLoad::load(office,
+                               group == ExtensionGroup::Spreadsheet
+                                   ? QStringLiteral("com.sun.star.sheet.SpreadsheetDocument")
+                                   : QStringLiteral("com.sun.star.text.TextDocument"),
+                               loadArguments(url, group));
 }
 
 // Runs one step; what it could not do becomes a StepFailure named after it.

@@ -5,6 +5,7 @@
 #include "UnoCleanCopy.h"
 #include "UnoDocument.h"
 #include "UnoText.h"
+#include "UnoViewlessLoad.h"
 
 #include <QUrl>
 
@@ -57,18 +58,20 @@ css::beans::PropertyValue argument(const char* name, const css::uno::Any& value)
                                    css::beans::PropertyState_DIRECT_VALUE);
 }
 
-css::uno::Sequence<css::beans::PropertyValue> loadArguments() {
-  css::uno::Sequence<css::beans::PropertyValue> args(5);
+css::uno::Sequence<css::beans::PropertyValue> loadArguments(const QString& url,
+                                                            const QString& filter) {
+  css::uno::Sequence<css::beans::PropertyValue> args(6);
   css::beans::PropertyValue* a = args.getArray();
-  a[0] = argument("ReadOnly", css::uno::Any(true));
-  a[1] = argument("Hidden", css::uno::Any(true));
-  a[2] = argument("MacroExecutionMode",
+  a[0] = argument("URL", css::uno::Any(toOUString(url)));
+  a[1] = argument("FilterName", css::uno::Any(toOUString(filter)));
+  a[2] = argument("ReadOnly", css::uno::Any(true));
+  a[3] = argument("MacroExecutionMode",
                   css::uno::Any(sal_Int16(css::document::MacroExecMode::NEVER_EXECUTE)));
   // Links to other files or the network are never followed.
-  a[3] =
+  a[4] =
       argument("UpdateDocMode", css::uno::Any(sal_Int16(css::document::UpdateDocMode::NO_UPDATE)));
   // Nor is the file remembered among recent documents.
-  a[4] = argument("PickListEntry", css::uno::Any(false));
+  a[5] = argument("PickListEntry", css::uno::Any(false));
   return args;
 }
 
@@ -162,14 +165,18 @@ OfficeReadResult UnoConnection::read(const QString& url, ExtensionGroup group) {
   using Outcome = OfficeReadResult::Outcome;
   OfficeReadResult result;
   try {
-    const Reference<css::lang::XComponent> document =
-        remote_->desktop->loadComponentFromURL(toOUString(url), "_blank", 0, loadArguments());
-    if (!document.is())
+    const UnoViewlessLoad::Detected detected = UnoViewlessLoad::detect(remote_->office, url);
+    // A file that claims a document's name but that no document format's
+    // detection takes cannot be opened as one.
+    if (detected.filter.isEmpty() || detected.documentService.isEmpty() ||
+        OfficeFilters::isPlainText(detected.filter))
       return {Outcome::NotLoaded, QString(), {}};
+    // Refused before it is loaded: the office reads anything, as plain text at worst.
+    if (!OfficeFilters::belongsTo(group, detected.filter))
+      return {Outcome::WrongKind, detected.filter, {}};
+    const Reference<css::lang::XComponent> document = UnoViewlessLoad::load(
+        remote_->office, detected.documentService, loadArguments(url, detected.filter));
     UnoDocument::Closer closer(document);
-    const QString filter = UnoDocument::filterName(document);
-    if (!OfficeFilters::belongsTo(group, filter))
-      return {Outcome::WrongKind, filter, {}};
     try {
       readProperties(document, result.values);
     } catch (const css::lang::DisposedException&) {

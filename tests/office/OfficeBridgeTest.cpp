@@ -154,6 +154,24 @@ TEST_F(OfficeBridgeTest, OneOfficeReadsDocumentAfterDocumentWhateverTheirNames) 
   EXPECT_EQ(offices.size(), 1);
 }
 
+// The office without a user interface ends when it makes the view of a
+// document with comments: the report never makes one.
+TEST_F(OfficeBridgeTest, DocumentsWithCommentsAndTrackedChangesAreReported) {
+  const char* const fixtures[] = {"clean/reviewed.odt", "inspect/carrying.odt",
+                                  "inspect/carrying.ods", "clean/salaries.ods"};
+  for (const char* fixture : fixtures) {
+    SCOPED_TRACE(fixture);
+    sink.lines.clear();
+    const QString file =
+        copy(QString::fromLatin1(fixture), QFileInfo(QString::fromLatin1(fixture)).fileName());
+    EXPECT_TRUE(report.UpdateFileSummary(file).has_value());
+    EXPECT_TRUE(user.errors.isEmpty()) << user.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(sink.lines.contains(QStringLiteral("  作成者： 山田 太郎")));
+    EXPECT_TRUE(sink.lines.contains(QStringLiteral("  前回保存者： Saver B")));
+    user.errors.clear();
+  }
+}
+
 TEST_F(OfficeBridgeTest, DocumentsTheStandInCouldNotOpenGoToTheOffice) {
   struct Row {
     const char* fixture;
@@ -201,7 +219,7 @@ TEST_F(OfficeBridgeTest, FilesTheOfficeMustNotReportOnEndTheRunWithTheReason) {
     noise[i] = char((i * 7919) % 251);
   const Row rows[] = {
       {"random.docx", [&](TempDir& d) { return d.write(QStringLiteral("random.docx"), noise); },
-       QStringLiteral("文書ドキュメントではありません（オフィスは Text として読み込みました）")},
+       QStringLiteral("オフィスがファイルを開けませんでした")},
       {"sheet.odt", fixture("office/properties.ods", "sheet.odt"),
        QStringLiteral("文書ドキュメントではありません（オフィスは calc8 として読み込みました）")},
       {"text.ods", fixture("office/properties.odt", "text.ods"),

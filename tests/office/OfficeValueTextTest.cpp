@@ -26,6 +26,10 @@ TEST(OfficeValueTextTest, OfficeMessagesLoseTheirSourceLocation) {
                 u"./framework/source/loadenv/loadenv.cxx:189"_qs),
             u"Unsupported URL <file:///d/x.odt>: \"type detection failed\""_qs);
   EXPECT_EQ(OfficeValueText::officeMessage(u"General Error."_qs), u"General Error."_qs);
+  EXPECT_EQ(
+      OfficeValueText::officeMessage(
+          u"SfxBaseModel::handleLoadError: 0x0x4b0b at ./sfx2/source/doc/sfxbasemodel.cxx:1"_qs),
+      QString());
 }
 
 } // namespace
