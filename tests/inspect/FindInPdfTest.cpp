@@ -25,6 +25,10 @@ TEST(FindInPdf, EachKindIsFoundInItsFixture) {
        "revision 1 of 2 page text", 1},
       {"revised.pdf", C::Revision, "Quarterly report", "", 0, true},
       {"revised.pdf", C::Property, "Editor", "/Info /Author"},
+      // Exported by the office: its subset fonts give their text only through ToUnicode maps.
+      {"japanese-revised.pdf", C::Revision, "田中様の給与：九百万円", "revision 1 of 2 page text",
+       1},
+      {"japanese-revised.pdf", C::Revision, "四半期報告", "", 0, true},
       {"restricted.pdf", C::Property, "Editor", "/Info /Author"},
       {"restricted.pdf", C::Unreadable, "", "", 0, true},
       {"features.pdf", C::Property, "Hanako Sato", "/Info /Author"},

@@ -74,12 +74,14 @@ QString pdfTextOrStream(QPDFObjectHandle object) {
   return pdfText(object);
 }
 
-QStringList contentTextRuns(const QByteArray& content, int maxRuns) {
+QStringList contentTextRuns(const QByteArray& content, int maxRuns, const PdfFontMaps& fonts) {
   auto input = std::make_shared<BufferInputSource>("content", content.toStdString());
   QPDFTokenizer tokenizer;
   tokenizer.allowEOF();
   QStringList runs;
   std::string pending;
+  QString lastName;
+  const PdfToUnicode* font = nullptr;
   // Every token takes at least one byte: the bound only guards against a
   // tokenizer that stalls on bad input.
   for (qsizetype steps = 0; steps <= content.size() && runs.size() < maxRuns; ++steps) {
@@ -89,9 +91,15 @@ QStringList contentTextRuns(const QByteArray& content, int maxRuns) {
       break;
     if (type == QPDFTokenizer::tt_string) {
       pending += token.getValue();
+    } else if (type == QPDFTokenizer::tt_name) {
+      lastName = QString::fromStdString(token.getValue());
     } else if (type == QPDFTokenizer::tt_word) {
+      if (token.getValue() == "Tf") {
+        const auto map = fonts.constFind(lastName);
+        font = map == fonts.cend() ? nullptr : map->get();
+      }
       if (isTextOperator(token.getValue()) && !pending.empty())
-        runs.append(runText(pending));
+        runs.append(font ? font->decode(pending) : runText(pending));
       if (token.getValue() == "ID") {
         input->seek(input->tell() + 1, SEEK_SET);
         tokenizer.expectInlineImage(input);

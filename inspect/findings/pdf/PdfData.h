@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "PdfToUnicode.h"
+
 #include <qpdf/QPDFObjectHandle.hh>
 
 // Limits that keep a hostile PDF from taking the reader's memory or time.
@@ -29,8 +31,9 @@ QString pdfText(QPDFObjectHandle object);
 QString pdfTextOrStream(QPDFObjectHandle object);
 
 // The strings that the text operators (Tj, TJ, ' and ") of a content stream
-// show, one run per operator, decoded simply: enough for an excerpt.
-QStringList contentTextRuns(const QByteArray& content, int maxRuns);
+// show, one run per operator: through the ToUnicode map of the font chosen
+// last (Tf) where it has one, else simply, as UTF-16 or one byte a character.
+QStringList contentTextRuns(const QByteArray& content, int maxRuns, const PdfFontMaps& fonts = {});
 
 class QPDF;
 
