@@ -1,13 +1,13 @@
 #include "FindInPicture.h"
 
 #include "FindingBuilder.h"
+#include "LargeFiles.h"
+#include "NativePath.h"
 #include "picture/HeifItems.h"
 #include "picture/PictureExif.h"
 #include "picture/PngText.h"
 
 #include <exiv2/exiv2.hpp>
-
-#include <QFile>
 
 #include <cstring>
 #include <exception>
@@ -83,17 +83,22 @@ void readMetadata(const QByteArray& data, const QString& where, QList<Finding>& 
 } // namespace
 
 void findInPicture(const QString& path, QList<Finding>& findings) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    findings.append(unreadableFinding(file.errorString(), QStringLiteral("file")));
-    return;
-  }
-  if (file.size() > MaxPictureBytes) {
+  // Read in large pages: a clean copy inspects a large photo twice.
+  platform::FileImage image;
+  const platform::Result read =
+      platform::readWholeFile(toNativePath(path).constData(), MaxPictureBytes, image);
+  if (read.error == std::errc::file_too_large) {
     findings.append(unreadableFinding(
         QStringLiteral("larger than %1 MB").arg(MaxPictureBytes >> 20), QStringLiteral("file")));
     return;
   }
-  findInPictureBytes(file.readAll(), QString(), findings);
+  if (!read) {
+    findings.append(
+        unreadableFinding(QString::fromStdString(read.error.message()), QStringLiteral("file")));
+    return;
+  }
+  findInPictureBytes(QByteArray::fromRawData(image.data(), qsizetype(image.size())), QString(),
+                     findings);
 }
 
 void findInPictureBytes(const QByteArray& data, const QString& where, QList<Finding>& findings) {
