@@ -48,7 +48,8 @@ TEST(CleanDialogWriters, EachCopyShownIsOnDiskProvenAndTheOriginalsUntouched) {
   std::vector<Untouched> originals;
   for (const WrittenCase& c : cases) {
     const QString path = dir.file(QString::fromLatin1(c.name));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TESSALY_TEST_DATA "/") + QLatin1String(c.fixture), path));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TESSALY_TEST_DATA "/") + QLatin1String(c.fixture), path));
     paths << path;
     originals.emplace_back(path);
     ASSERT_TRUE(fileBytes(path).contains(c.goneBytes)) << c.name;
@@ -76,7 +77,8 @@ TEST(CleanDialogWriters, EachCopyShownIsOnDiskProvenAndTheOriginalsUntouched) {
     const QStringList block = blockOf(results, QString::fromLatin1(c.name));
     ASSERT_GE(block.size(), 2);
     if (!c.copy) {
-      EXPECT_TRUE(block.at(1).startsWith(u"  コピーは作成されませんでした: "_s)) << block.at(1).toStdString();
+      EXPECT_TRUE(block.at(1).startsWith(u"  コピーは作成されませんでした: "_s))
+          << block.at(1).toStdString();
       continue;
     }
     EXPECT_EQ(block.at(1), u"  コピー: "_s + QLatin1String(c.copy));

@@ -70,7 +70,8 @@ TEST(LegacyCleanDialog, TheOfficeMakesEachCopyAndTheWindowTellsWhatIsOnDisk) {
     ASSERT_GE(at, 0);
     ASSERT_GT(lines.size(), at + 2);
     EXPECT_EQ(lines.at(at + 1), u"  コピー: "_s + QLatin1String(c.copy));
-    EXPECT_TRUE(lines.at(at + 2).startsWith(u"  削除したもの: "_s)) << lines.at(at + 2).toStdString();
+    EXPECT_TRUE(lines.at(at + 2).startsWith(u"  削除したもの: "_s))
+        << lines.at(at + 2).toStdString();
     const qsizetype end = lines.indexOf(QString(), at);
     EXPECT_EQ(lines.at(end < 0 ? lines.size() - 1 : end - 1), u"  他には何も残っていません。"_s);
 
