@@ -103,14 +103,18 @@ Result readWholeFile(PathRef path, std::size_t maxSize, FileImage& image) {
   if (std::uint64_t(st.st_size) > maxSize)
     return Result::fromErrno(EFBIG);
   const std::size_t size = std::size_t(st.st_size);
-  const std::size_t mapped = (size + kLargePage - 1) / kLargePage * kLargePage;
+  // A small file is not worth a large page to clear.
+  const bool large = size >= kLargePage;
+  const std::size_t unit = large ? kLargePage : std::size_t(::sysconf(_SC_PAGESIZE));
+  const std::size_t mapped = (size + unit - 1) / unit * unit;
   void* memory = nullptr;
   if (mapped > 0) {
     memory = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
       return lastError();
     // Only a hint: without large pages the read is as before.
-    ::madvise(memory, mapped, MADV_HUGEPAGE);
+    if (large)
+      ::madvise(memory, mapped, MADV_HUGEPAGE);
     if (Result r = readAll(fd.get(), static_cast<char*>(memory), size); !r) {
       ::munmap(memory, mapped);
       return r;
