@@ -19,18 +19,6 @@ constexpr int ExitClean = 0;
 constexpr int ExitNotClean = 1;
 constexpr int ExitUsage = 2;
 
-CleanOutcome cleanOne(const CleanRequest& request, const WriterLookup& writerFor,
-                      DropRecorder& recorder) {
-  const WriterChoice choice = writerFor(request.path);
-  if (!choice.writer) {
-    CleanOutcome refused;
-    refused.original = request.path;
-    refused.error = choice.refusal;
-    return refused;
-  }
-  return makeCleanCopyWith(request, choice.writer, recorder);
-}
-
 } // namespace
 
 int run(const CliOptions& options, QTextStream& out, QTextStream& err,
@@ -51,14 +39,15 @@ int run(const CliOptions& options, QTextStream& out, QTextStream& err,
   QList<CleanOutcome> outcomes;
   const CleanSession session;
   recorder.dropStarted(kCleanCopyZone, options.paths.size());
-  for (const QString& path : options.paths) {
-    const CleanOutcome outcome =
-        cleanOne({path, options.clean, settings.Clean_Suffix}, writerFor, recorder);
+  QList<CleanRequest> requests;
+  for (const QString& path : options.paths)
+    requests.append({path, options.clean, settings.Clean_Suffix});
+  makeCleanCopies(requests, writerFor, recorder, [&](const CleanOutcome& outcome) {
     allClean = allClean && outcome.proven();
     if (!options.json)
       CleanReport::writeText(outcome, langNum, out, err);
     outcomes.append(outcome);
-  }
+  });
   recorder.dropEnded();
   journal->flush();
   if (options.json)

@@ -245,6 +245,55 @@ TEST_F(CleanCopyTest, FilesThatAreNotCleanedAreRefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(forced.error.en.contains(u"signed")) << forced.error.en.toStdString();
 }
 
+// A batch longer than one round of durable copies: each file is told in
+// the order given, the same file given again numbers its copy after the
+// first, a copy not proven is neither named nor left behind, and what cannot
+// be cleaned is refused in its place.
+TEST_F(CleanCopyTest, ABatchTellsAndNamesEachCopyInTheOrderGiven) {
+  const QString unchanged = folder.file(QStringLiteral("kept.jpg"));
+  ASSERT_TRUE(QFile::copy(original, unchanged));
+  const QString shortcut = folder.write(QStringLiteral("link.lnk"));
+  QList<CleanRequest> requests;
+  QStringList expected;
+  for (int i = 0; i < CleanBatchSize; ++i) {
+    const QString name = QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+    ASSERT_TRUE(QFile::copy(original, folder.file(name)));
+    requests.append({folder.file(name), {}, QStringLiteral("_clean")});
+    expected << QStringLiteral("p%1_clean.jpg").arg(i, 2, 10, QLatin1Char('0'));
+  }
+  for (const QString& path : {original, unchanged, shortcut, original})
+    requests.append({path, {}, QStringLiteral("_clean")});
+  expected << QStringLiteral("photo_clean.jpg") << QString() << QString()
+           << QStringLiteral("photo_clean~01.jpg");
+  const auto writers = [&unchanged](const QString& path) {
+    if (path == unchanged)
+      return WriterChoice{writeUnchanged, {}};
+    return path.endsWith(QStringLiteral(".lnk")) ? cleanWriterFor(path)
+                                                 : WriterChoice{writePlain, {}};
+  };
+  RecordingDropRecorder recorder(folder.path());
+  QStringList told;
+  QStringList copies;
+  makeCleanCopies(requests, writers, recorder, [&](const CleanOutcome& outcome) {
+    told << outcome.original;
+    copies << (outcome.copy.isEmpty() ? QString() : QFileInfo(outcome.copy).fileName());
+    EXPECT_EQ(outcome.proven(), !outcome.copy.isEmpty()) << outcome.error.en.toStdString();
+  });
+  QStringList asked;
+  for (const CleanRequest& request : requests)
+    asked << request.path;
+  EXPECT_EQ(told, asked);
+  EXPECT_EQ(copies, expected);
+  QStringList recorded;
+  for (qsizetype i = 0; i < requests.size(); ++i)
+    if (!expected.at(i).isEmpty())
+      recorded << QStringLiteral("copy ") + QFileInfo(requests.at(i).path).fileName() +
+                      QStringLiteral(" → ") + expected.at(i);
+  EXPECT_EQ(recorder.events, recorded);
+  for (const QString& entry : folder.entries())
+    EXPECT_FALSE(entry.startsWith(u'.')) << entry.toStdString();
+}
+
 TEST(CleanCopyKinds, ShortcutsAndUnknownKindsAreNotCleaned) {
   TempDir folder;
   const struct {
