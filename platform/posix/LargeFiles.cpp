@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -53,14 +54,21 @@ Result copyByReading(int src, int dst, std::uint64_t length) {
   return {};
 }
 
-// Both descriptors stand where the range starts and ends up.
+// Both descriptors stand where the range starts and ends up. The disk starts
+// on each stretch once it is copied, so that the flush before the copy takes
+// its name finds little left to write.
 Result copyRange(int src, int dst, std::uint64_t length) {
+  constexpr std::size_t kStretch = std::size_t(8) << 20;
   bool first = true;
+  off_t at = ::lseek(dst, 0, SEEK_CUR);
   while (length > 0) {
-    const ssize_t n = sys::copy_file_range(src, dst, std::size_t(length));
+    const ssize_t n = sys::copy_file_range(src, dst, std::min<std::uint64_t>(length, kStretch));
     if (n > 0) {
       first = false;
       length -= std::uint64_t(n);
+      if (at >= 0)
+        ::sync_file_range(dst, at, n, SYNC_FILE_RANGE_WRITE);
+      at += n;
       continue;
     }
     if (n < 0 && errno == EINTR)
