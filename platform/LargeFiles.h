@@ -54,6 +54,12 @@ Result readWholeFile(PathRef path, std::size_t maxSize, FileImage& image);
 // never a short copy.
 Result writePieces(const FileImage& source, PathRef target, const std::vector<FilePiece>& pieces);
 
+// Keeps the memory the process frees for its next use instead of handing it
+// back at once: for a short run that takes and frees large buffers again and
+// again (a compressor for each part of a package), where mapping fresh pages
+// costs more than the work done in them.
+void keepFreedMemory();
+
 // Makes the names given to entries of the folder last, once for many.
 Result syncFolderNames(PathRef folder);
 

@@ -6,6 +6,7 @@
 #include "CliJournal.h"
 #include "CliSettings.h"
 #include "DropJournal.h"
+#include "LargeFiles.h"
 #include "TDropSettings.h"
 #include "UndecodableNames.h"
 
@@ -34,6 +35,7 @@ int run(const CliOptions& options, QTextStream& out, QTextStream& err,
   if (!allClean)
     err << UndecodableNames::message(options.leftAlone, langNum) << '\n';
 
+  platform::keepFreedMemory();
   const auto journal = CliJournal::forDrops(langNum, err);
   DropRecorder& recorder = journal->recorder();
   QList<CleanOutcome> outcomes;

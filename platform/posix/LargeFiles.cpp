@@ -6,6 +6,7 @@
 #include "SystemCalls.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,6 +156,12 @@ Result writePieces(const FileImage& source, PathRef target, const std::vector<Fi
       return r;
   }
   return dst.close() == 0 ? Result{} : lastError();
+}
+
+void keepFreedMemory() {
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  ::mallopt(M_TOP_PAD, 16 << 20);
+  ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 Result syncFolderNames(PathRef folder) {
