@@ -29,9 +29,9 @@ TEST(LargeFiles, PiecesAreWrittenInOrderFromTheFileRead) {
   ASSERT_EQ(QByteArray(image.data(), qsizetype(image.size())), source);
 
   const qsizetype tail = source.size() - 100;
-  const platform::Result written = platform::writePieces(
-      image, QFile::encodeName(to).constData(),
-      {{"head", 0, 0}, {{}, 10, quint64(tail)}, {"-", 0, 0}, {{}, 3, 5}});
+  const platform::Result written =
+      platform::writePieces(image, QFile::encodeName(to).constData(),
+                            {{"head", 0, 0}, {{}, 10, quint64(tail)}, {"-", 0, 0}, {{}, 3, 5}});
   ASSERT_TRUE(written) << written.error.message();
   EXPECT_EQ(dir.read(QStringLiteral("copy.jpg")),
             "head" + source.mid(10, tail) + "-" + source.mid(3, 5));
@@ -45,8 +45,8 @@ TEST(LargeFiles, ASourceThatShrankAfterItWasReadFailsTheCopy) {
   ASSERT_TRUE(platform::readWholeFile(QFile::encodeName(from).constData(), 1 << 20, image));
   ASSERT_TRUE(QFile::resize(from, 1000));
 
-  const platform::Result written = platform::writePieces(
-      image, QFile::encodeName(to).constData(), {{"x", 0, 0}, {{}, 0, 200 * 1024}});
+  const platform::Result written = platform::writePieces(image, QFile::encodeName(to).constData(),
+                                                         {{"x", 0, 0}, {{}, 0, 200 * 1024}});
   EXPECT_EQ(written.error, std::errc::io_error);
 }
 
@@ -56,8 +56,9 @@ TEST(LargeFiles, WhatIsNoRegularFileOrTooLargeIsNotRead) {
   platform::FileImage image;
   EXPECT_EQ(platform::readWholeFile(QFile::encodeName(big).constData(), 2047, image).error,
             std::errc::file_too_large);
-  EXPECT_EQ(platform::readWholeFile(QFile::encodeName(dir.path()).constData(), 1 << 20, image).error,
-            std::errc::invalid_argument);
+  EXPECT_EQ(
+      platform::readWholeFile(QFile::encodeName(dir.path()).constData(), 1 << 20, image).error,
+      std::errc::invalid_argument);
 }
 
 } // namespace
