@@ -21,9 +21,15 @@ platform::Result HiddenCopy::create(const QString& folder, const QString& extens
 }
 
 void HiddenCopy::startFinishing(unsigned mode) {
-  finishing_ = std::async(std::launch::async, [native = toNativePath(path_), mode] {
+  const auto finish = [native = toNativePath(path_), mode] {
     return platform::finishWrittenFile(native.constData(), mode);
-  });
+  };
+  try {
+    finishing_ = std::async(std::launch::async, finish);
+  } catch (const std::system_error&) {
+    // No thread to be had (a limit on processes): finished when waited for.
+    finishing_ = std::async(std::launch::deferred, finish);
+  }
 }
 
 platform::Result HiddenCopy::finished(unsigned mode) {

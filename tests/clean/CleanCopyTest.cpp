@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -292,6 +294,45 @@ TEST_F(CleanCopyTest, ABatchTellsAndNamesEachCopyInTheOrderGiven) {
   EXPECT_EQ(recorder.events, recorded);
   for (const QString& entry : folder.entries())
     EXPECT_FALSE(entry.startsWith(u'.')) << entry.toStdString();
+}
+
+// Where no thread can be had (a limit on processes), a batch flushes each
+// copy itself instead of ending the program.
+TEST_F(CleanCopyTest, ABatchWithoutThreadsStillMakesItsCopies) {
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::WriteOther | QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(original, QFile::ReadOwner | QFile::ReadOther));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Root is not held to the limit: the child becomes an ordinary user.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(100);
+    const rlimit one{1, 1};
+    if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+      ::_exit(101);
+    int proven = 0;
+    // Nothing may leave the child but its status.
+    try {
+      makeCleanCopies(
+          {{original, {}, QStringLiteral("_clean")}},
+          [](const QString&) {
+            return WriterChoice{writePlain, {}};
+          },
+          DropRecorder::none(),
+          [&proven](const CleanOutcome& outcome) { proven += outcome.proven() ? 1 : 0; });
+    } catch (...) {
+      ::_exit(102);
+    }
+    ::_exit(proven == 1 ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readAll(folder.file(QStringLiteral("photo_clean.jpg"))),
+            readAll(fixture("picture/plain.jpg")));
 }
 
 TEST(CleanCopyKinds, ShortcutsAndUnknownKindsAreNotCleaned) {
