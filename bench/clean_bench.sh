@@ -5,8 +5,13 @@
 #       against one mat2 call on copies of the same files (goal <= 0.05x);
 #   (b) a 50 MB JPEG against cp (goal <= 2x);
 #   (c) a 500-page PDF against qpdf in.pdf out.pdf (goal <= 1.5x).
-# Every side writes its copies into a fresh folder each round. A part whose
-# copies were not all made is reported as such, and the script ends with 1.
+# Every side writes its copies into a fresh folder each round, from inputs
+# copied there just before, so both read them from the same warm cache. Ours
+# is the user's own command: the copy is inspected again and made durable
+# before it takes its name, and the journal records it (a journal of the
+# run's own, not the user's). The signed PDF among the mixed files is cleaned
+# with --force, as mat2 rewrites it without asking. A part whose copies were
+# not all made is reported as such, and the script ends with 1.
 #
 #   bench/clean_bench.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
@@ -21,7 +26,8 @@ done
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config" "$work/sources"
+mkdir -p "$work/config" "$work/sources" "$work/state" "$work/cache"
+export XDG_STATE_HOME="$work/state" XDG_CACHE_HOME="$work/cache"
 failed=0
 
 now_ns() { date +%s%N; }
@@ -62,7 +68,7 @@ ratio() { # <label> <ours> <peer> <goal>
   }'
 }
 
-cli_clean() { "$cli" --config "$work/config" --clean -- "$@"; }
+cli_clean() { "$cli" --config "$work/config" --clean --force -- "$@"; }
 
 # Says why tessaly-cli made fewer copies than asked, once per part; that
 # part's time is then no measure of a clean copy.
@@ -83,6 +89,7 @@ report_ratio() { # <label> <ours> <peer> <goal>
 }
 
 echo "clean copy benchmarks, wall time, best of $rounds rounds"
+echo "load:$(uptime | sed 's/.*load average//')"
 
 # (a) 40 mixed files against mat2.
 mixed=("$root"/tests/data/inspect/{carrying,plain}.docx "$root"/tests/data/office/sample.docx

@@ -11,9 +11,15 @@
 #include "NativePath.h"
 #include "findings/InspectFile.h"
 
+#include "LargeFiles.h"
+
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -62,6 +68,97 @@ FindingText publishFailure(const std::error_code& error) {
   return CleanTexts::cannotPublish(error);
 }
 
+// A copy written and proved, not yet named; or why there is none.
+struct PendingCopy {
+  CleanOutcome outcome;
+  std::unique_ptr<HiddenCopy> copy; // null when there is none
+  std::optional<CleanCopyName> name;
+  unsigned mode = 0;
+};
+
+// finishEarly: the disk makes the copy last while it is proved, on a thread
+// of its own (a batch); else only once it is proven.
+PendingCopy prepareCopy(const CleanRequest& request, CleanWriter writer, bool finishEarly) {
+  PendingCopy pending;
+  CleanOutcome& outcome = pending.outcome;
+  outcome.original = request.path;
+  const QByteArray native = toNativePath(request.path);
+  if (const QString reason = notAFileReason(native); !reason.isEmpty()) {
+    outcome.error = CleanTexts::notAFile(reason);
+    return pending;
+  }
+  if (const platform::Result looked = platform::permissionsOf(native.constData(), pending.mode);
+      !looked) {
+    outcome.error = CleanTexts::notAFile(QString::fromStdString(looked.error.message()));
+    return pending;
+  }
+  const CleanCopyName& name = pending.name.emplace(
+      request.path, request.suffix, cleanCopyExtension(request.path, request.options));
+  if (!name.valid() || !name.fits()) {
+    outcome.error = name.valid() ? CleanTexts::nameTooLong() : CleanTexts::invalidName();
+    return pending;
+  }
+  // Decided before anything is written.
+  const Inspection before = inspectFile(request.path);
+  if (const Finding* unreadable = unreadableAsAWhole(before)) {
+    outcome.error = CleanTexts::notAFile(unreadable->value);
+    return pending;
+  }
+  if (isSigned(before) && !request.options.force) {
+    outcome.error = CleanTexts::signedFile();
+    return pending;
+  }
+
+  auto copy = std::make_unique<HiddenCopy>();
+  if (const platform::Result created = copy->create(name.folder(), name.extension()); !created) {
+    outcome.error = CleanTexts::cannotWrite(created.error);
+    return pending;
+  }
+  const WriterOutcome written = writer(request.path, copy->path(), request.options);
+  if (!written.ok()) {
+    outcome = failed(outcome, CleanTexts::writerFailed(written.error), *copy);
+    return pending;
+  }
+  if (finishEarly)
+    copy->startFinishing(pending.mode);
+
+  const bool pdf = upperExtension(request.path) == u".PDF";
+  const CleanProof proof = proveClean(before.findings, inspectFile(copy->path()).findings,
+                                      request.options, written.keptOnPurpose, pdf);
+  if (!proof.clean()) {
+    outcome = failed(outcome, CleanTexts::remained(proof.remaining), *copy);
+    return pending;
+  }
+  outcome.removed = proof.removed;
+  outcome.kept = proof.kept;
+  pending.copy = std::move(copy);
+  return pending;
+}
+
+// Names the proven copy; syncFolder as HiddenCopy::publish.
+void publishCopy(PendingCopy& pending, bool syncFolder) {
+  if (!pending.copy)
+    return;
+  QString published;
+  if (const platform::Result named =
+          pending.copy->publish(*pending.name, pending.mode, published, syncFolder);
+      !named) {
+    pending.outcome.removed.clear();
+    pending.outcome.kept.clear();
+    pending.outcome = failed(pending.outcome, publishFailure(named.error), *pending.copy);
+  } else {
+    pending.outcome.copy = published;
+  }
+  pending.copy.reset();
+}
+
+PendingCopy refusedCopy(const CleanRequest& request, const FindingText& why) {
+  PendingCopy pending;
+  pending.outcome.original = request.path;
+  pending.outcome.error = why;
+  return pending;
+}
+
 } // namespace
 
 CleanOutcome makeCleanCopy(const CleanRequest& request) {
@@ -81,56 +178,37 @@ CleanOutcome makeCleanCopy(const CleanRequest& request, DropRecorder& recorder) 
 
 CleanOutcome makeCleanCopyWith(const CleanRequest& request, CleanWriter writer,
                                DropRecorder& recorder) {
-  CleanOutcome outcome;
-  outcome.original = request.path;
-  const QByteArray native = toNativePath(request.path);
-  unsigned mode = 0;
-  if (const QString reason = notAFileReason(native); !reason.isEmpty()) {
-    outcome.error = CleanTexts::notAFile(reason);
-    return outcome;
-  }
-  if (const platform::Result looked = platform::permissionsOf(native.constData(), mode); !looked) {
-    outcome.error = CleanTexts::notAFile(QString::fromStdString(looked.error.message()));
-    return outcome;
-  }
-  const CleanCopyName name(request.path, request.suffix,
-                           cleanCopyExtension(request.path, request.options));
-  if (!name.valid() || !name.fits()) {
-    outcome.error = name.valid() ? CleanTexts::nameTooLong() : CleanTexts::invalidName();
-    return outcome;
-  }
-  // Decided before anything is written.
-  const Inspection before = inspectFile(request.path);
-  if (const Finding* unreadable = unreadableAsAWhole(before)) {
-    outcome.error = CleanTexts::notAFile(unreadable->value);
-    return outcome;
-  }
-  if (isSigned(before) && !request.options.force) {
-    outcome.error = CleanTexts::signedFile();
-    return outcome;
-  }
+  PendingCopy pending = prepareCopy(request, writer, false);
+  publishCopy(pending, true);
+  if (!pending.outcome.copy.isEmpty())
+    recorder.copied(request.path, pending.outcome.copy);
+  return pending.outcome;
+}
 
-  HiddenCopy copy;
-  if (const platform::Result created = copy.create(name.folder(), name.extension()); !created) {
-    outcome.error = CleanTexts::cannotWrite(created.error);
-    return outcome;
+void makeCleanCopies(const QList<CleanRequest>& requests, const CleanWriterLookup& writerFor,
+                     DropRecorder& recorder, const std::function<void(const CleanOutcome&)>& told) {
+  for (qsizetype from = 0; from < requests.size(); from += CleanBatchSize) {
+    const QList<CleanRequest> batch = requests.mid(from, CleanBatchSize);
+    std::vector<PendingCopy> pending;
+    for (const CleanRequest& request : batch) {
+      const WriterChoice choice = writerFor(request.path);
+      pending.push_back(choice.writer ? prepareCopy(request, choice.writer, true)
+                                      : refusedCopy(request, choice.refusal));
+    }
+    // Named in the order given, so that equal names number as one by one.
+    std::set<QString> folders;
+    for (PendingCopy& copy : pending) {
+      if (copy.copy)
+        folders.insert(copy.name->folder());
+      publishCopy(copy, false);
+    }
+    for (const QString& folder : folders)
+      platform::syncFolderNames(
+          toNativePath(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    for (const PendingCopy& copy : pending) {
+      if (!copy.outcome.copy.isEmpty())
+        recorder.copied(copy.outcome.original, copy.outcome.copy);
+      told(copy.outcome);
+    }
   }
-  const WriterOutcome written = writer(request.path, copy.path(), request.options);
-  if (!written.ok())
-    return failed(outcome, CleanTexts::writerFailed(written.error), copy);
-
-  const bool pdf = upperExtension(request.path) == u".PDF";
-  const CleanProof proof = proveClean(before.findings, inspectFile(copy.path()).findings,
-                                      request.options, written.keptOnPurpose, pdf);
-  if (!proof.clean())
-    return failed(outcome, CleanTexts::remained(proof.remaining), copy);
-
-  QString published;
-  if (const platform::Result named = copy.publish(name, mode, published); !named)
-    return failed(outcome, publishFailure(named.error), copy);
-  outcome.copy = published;
-  outcome.removed = proof.removed;
-  outcome.kept = proof.kept;
-  recorder.copied(request.path, published);
-  return outcome;
 }

@@ -2,10 +2,13 @@
 
 #include "CleanOptions.h"
 #include "CleanWriter.h"
+#include "CleanWriterTable.h"
 #include "findings/Finding.h"
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class DropRecorder;
 
@@ -41,3 +44,15 @@ CleanOutcome makeCleanCopy(const CleanRequest& request, DropRecorder& recorder);
 // As above with the writer given rather than chosen by the file's kind.
 CleanOutcome makeCleanCopyWith(const CleanRequest& request, CleanWriter writer,
                                DropRecorder& recorder);
+
+using CleanWriterLookup = std::function<WriterChoice(const QString& path)>;
+
+// How many copies are made durable together.
+inline constexpr qsizetype CleanBatchSize = 16;
+
+// Clean copies of many files, each as above: a batch's copies are written
+// and proved one by one while the disk makes those already written last;
+// they take their names in the order given, their folders are made last
+// once, and only then is each recorded and told, in the order given.
+void makeCleanCopies(const QList<CleanRequest>& requests, const CleanWriterLookup& writerFor,
+                     DropRecorder& recorder, const std::function<void(const CleanOutcome&)>& told);

@@ -20,14 +20,35 @@ platform::Result HiddenCopy::create(const QString& folder, const QString& extens
   return created;
 }
 
-platform::Result HiddenCopy::publish(const CleanCopyName& name, unsigned mode, QString& published) {
+void HiddenCopy::startFinishing(unsigned mode) {
+  const auto finish = [native = toNativePath(path_), mode] {
+    return platform::finishWrittenFile(native.constData(), mode);
+  };
+  try {
+    finishing_ = std::async(std::launch::async, finish);
+  } catch (const std::system_error&) {
+    // No thread to be had (a limit on processes): finished when waited for.
+    finishing_ = std::async(std::launch::deferred, finish);
+  }
+}
+
+platform::Result HiddenCopy::finished(unsigned mode) {
+  if (!finishing_.valid())
+    startFinishing(mode);
+  return finishing_.get();
+}
+
+platform::Result HiddenCopy::publish(const CleanCopyName& name, unsigned mode, QString& published,
+                                     bool syncFolder) {
+  if (platform::Result done = finished(mode); !done)
+    return done;
   const QByteArray from = toNativePath(path_);
-  if (platform::Result finished = platform::finishWrittenFile(from.constData(), mode); !finished)
-    return finished;
   platform::Result named;
   for (int i = 0; i < CleanCopyName::CandidateCount; ++i) {
     const QString candidate = name.candidate(i);
-    named = platform::publishWrittenFile(from.constData(), toNativePath(candidate).constData());
+    const QByteArray to = toNativePath(candidate);
+    named = syncFolder ? platform::publishWrittenFile(from.constData(), to.constData())
+                       : platform::renameNoReplace(from.constData(), to.constData());
     if (named) {
       published = candidate;
       path_.clear();
@@ -40,6 +61,9 @@ platform::Result HiddenCopy::publish(const CleanCopyName& name, unsigned mode, Q
 }
 
 bool HiddenCopy::remove() {
+  // The copy is not taken away under a finishing that still has it open.
+  if (finishing_.valid())
+    finishing_.wait();
   if (path_.isEmpty())
     return true;
   const platform::Result removed = platform::removeFile(toNativePath(path_).constData());

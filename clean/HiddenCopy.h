@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <future>
+
 class CleanCopyName;
 
 // The copy while it is written and proved: an empty file under a hidden name
@@ -20,14 +22,23 @@ public:
   platform::Result create(const QString& folder, const QString& extension);
   QString path() const { return path_; }
 
-  // Gives the copy the mode and the first free name of the candidates,
-  // never replacing anything; published receives its path. ENAMETOOLONG or
-  // EEXIST when no candidate could be taken.
-  platform::Result publish(const CleanCopyName& name, unsigned mode, QString& published);
+  // Gives the written copy its mode and makes its content last, on a thread
+  // of its own, so that the disk works while the copy is proved.
+  void startFinishing(unsigned mode);
+
+  // Gives the finished copy the first free name of the candidates, never
+  // replacing anything; published receives its path. ENAMETOOLONG or EEXIST
+  // when no candidate could be taken. With syncFolder false the new name is
+  // made last by the caller, once for many copies (syncFolderNames).
+  platform::Result publish(const CleanCopyName& name, unsigned mode, QString& published,
+                           bool syncFolder = true);
 
   // Takes the unpublished copy away now; false when it could not be.
   bool remove();
 
 private:
+  platform::Result finished(unsigned mode);
+
   QString path_; // empty once published or removed
+  std::future<platform::Result> finishing_;
 };

@@ -6,6 +6,7 @@
 #include "CliJournal.h"
 #include "CliSettings.h"
 #include "DropJournal.h"
+#include "LargeFiles.h"
 #include "TDropSettings.h"
 #include "UndecodableNames.h"
 
@@ -18,18 +19,6 @@ namespace {
 constexpr int ExitClean = 0;
 constexpr int ExitNotClean = 1;
 constexpr int ExitUsage = 2;
-
-CleanOutcome cleanOne(const CleanRequest& request, const WriterLookup& writerFor,
-                      DropRecorder& recorder) {
-  const WriterChoice choice = writerFor(request.path);
-  if (!choice.writer) {
-    CleanOutcome refused;
-    refused.original = request.path;
-    refused.error = choice.refusal;
-    return refused;
-  }
-  return makeCleanCopyWith(request, choice.writer, recorder);
-}
 
 } // namespace
 
@@ -46,19 +35,21 @@ int run(const CliOptions& options, QTextStream& out, QTextStream& err,
   if (!allClean)
     err << UndecodableNames::message(options.leftAlone, langNum) << '\n';
 
+  platform::keepFreedMemory();
   const auto journal = CliJournal::forDrops(langNum, err);
   DropRecorder& recorder = journal->recorder();
   QList<CleanOutcome> outcomes;
   const CleanSession session;
   recorder.dropStarted(kCleanCopyZone, options.paths.size());
-  for (const QString& path : options.paths) {
-    const CleanOutcome outcome =
-        cleanOne({path, options.clean, settings.Clean_Suffix}, writerFor, recorder);
+  QList<CleanRequest> requests;
+  for (const QString& path : options.paths)
+    requests.append({path, options.clean, settings.Clean_Suffix});
+  makeCleanCopies(requests, writerFor, recorder, [&](const CleanOutcome& outcome) {
     allClean = allClean && outcome.proven();
     if (!options.json)
       CleanReport::writeText(outcome, langNum, out, err);
     outcomes.append(outcome);
-  }
+  });
   recorder.dropEnded();
   journal->flush();
   if (options.json)

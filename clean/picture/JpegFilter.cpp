@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <utility>
+
 namespace {
 
 constexpr uchar Eoi = 0xD9;
@@ -35,13 +37,15 @@ QByteArray segment(uchar marker, QByteArrayView payload) {
   return bytes + payload.toByteArray();
 }
 
+// Entropy-coded data shorter than this is copied along with the segments.
+constexpr qsizetype MinRangeBytes = 64 * 1024;
+
 class JpegWalk {
 public:
   explicit JpegWalk(QByteArrayView in)
       : in_(in) {}
 
-  std::optional<QByteArray> run() {
-    out_.reserve(in_.size());
+  std::optional<QList<JpegPiece>> run() {
     out_.append("\xFF\xD8", 2);
     at_ = 2;
     while (true) {
@@ -49,7 +53,7 @@ public:
       if (!marker)
         return std::nullopt;
       if (*marker == Eoi)
-        return sawScan_ ? std::optional<QByteArray>(finish()) : std::nullopt;
+        return sawScan_ ? std::optional<QList<JpegPiece>>(finish()) : std::nullopt;
       if (isStandalone(*marker)) {
         out_.append(char(0xFF)).append(char(*marker));
         continue;
@@ -115,7 +119,7 @@ private:
         break;
       end += next == 0xFF ? 1 : 2;
     }
-    out_.append(in_.data() + at_, end - at_);
+    keepRange(at_, end - at_);
     at_ = end;
     sawScan_ = true;
     return true;
@@ -125,7 +129,7 @@ private:
     if (!payload.startsWith(QByteArrayView("JFIF\0", 5)) || payload.size() < JfifHeaderBytes + 2)
       return;
     // The JFIF header must stay first: the orientation goes after it.
-    const bool first = out_.size() == 2;
+    const bool first = flushed_ + out_.size() == 2;
     out_.append(segment(App0, payload.first(JfifHeaderBytes).toByteArray() + QByteArray(2, '\0')));
     if (first)
       headerEnd_ = out_.size();
@@ -138,17 +142,39 @@ private:
     }
   }
 
-  QByteArray finish() {
+  // A long stretch of the original stays where it is, as a range.
+  void keepRange(qsizetype offset, qsizetype length) {
+    if (length < MinRangeBytes) {
+      out_.append(in_.data() + offset, length);
+      return;
+    }
+    flush();
+    pieces_.append({{}, offset, length});
+  }
+
+  void flush() {
+    if (out_.isEmpty())
+      return;
+    flushed_ += out_.size();
+    pieces_.append({std::exchange(out_, {}), 0, 0});
+  }
+
+  QList<JpegPiece> finish() {
     out_.append("\xFF\xD9", 2);
+    flush();
+    // The header is in the first piece: no range comes before a scan.
     if (orientation_ != 1)
-      out_.insert(headerEnd_,
-                  segment(App1, ExifSignature.toByteArray() + orientationOnlyExif(orientation_)));
-    return out_;
+      pieces_.first().bytes.insert(
+          headerEnd_,
+          segment(App1, ExifSignature.toByteArray() + orientationOnlyExif(orientation_)));
+    return pieces_;
   }
 
   QByteArrayView in_;
   qsizetype at_ = 0;
-  QByteArray out_;
+  QByteArray out_;        // bytes not yet a piece
+  qsizetype flushed_ = 0; // bytes already in pieces
+  QList<JpegPiece> pieces_;
   qsizetype headerEnd_ = 2;
   int orientation_ = 1;
   bool sawExif_ = false;
@@ -157,8 +183,21 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> filterJpeg(QByteArrayView jpeg) {
+std::optional<QList<JpegPiece>> filterJpegPieces(QByteArrayView jpeg) {
   if (!jpeg.startsWith(QByteArrayView("\xFF\xD8", 2)))
     return std::nullopt;
   return JpegWalk(jpeg).run();
+}
+
+std::optional<QByteArray> filterJpeg(QByteArrayView jpeg) {
+  const std::optional<QList<JpegPiece>> pieces = filterJpegPieces(jpeg);
+  if (!pieces)
+    return std::nullopt;
+  QByteArray whole;
+  for (const JpegPiece& piece : *pieces)
+    if (piece.bytes.isEmpty())
+      whole += jpeg.sliced(piece.offset, piece.length);
+    else
+      whole += piece.bytes;
+  return whole;
 }

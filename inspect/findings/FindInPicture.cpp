@@ -1,6 +1,8 @@
 #include "FindInPicture.h"
 
 #include "FindingBuilder.h"
+#include "LargeFiles.h"
+#include "NativePath.h"
 #include "picture/HeifItems.h"
 #include "picture/PictureExif.h"
 #include "picture/PngText.h"
@@ -8,10 +10,13 @@
 #include <exiv2/exiv2.hpp>
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -82,18 +87,78 @@ void readMetadata(const QByteArray& data, const QString& where, QList<Finding>& 
 
 } // namespace
 
-void findInPicture(const QString& path, QList<Finding>& findings) {
+namespace {
+
+// A JPEG's bytes up to its first scan: every segment the library reads
+// stands before it, and it reads no further. nullopt where the walk finds no
+// scan; the whole file is read then.
+std::optional<QByteArray> jpegHead(const QString& path) {
+  constexpr qint64 Chunk = 64 * 1024;
+  if (!QFileInfo(path).isFile())
+    return std::nullopt;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    findings.append(unreadableFinding(file.errorString(), QStringLiteral("file")));
+  if (!file.open(QIODevice::ReadOnly))
+    return std::nullopt;
+  QByteArray head;
+  const auto have = [&](qsizetype bytes) {
+    while (head.size() < bytes) {
+      const QByteArray more = file.read(std::max<qint64>(Chunk, bytes - head.size()));
+      if (more.isEmpty())
+        return false;
+      head += more;
+    }
+    return true;
+  };
+  if (!have(2) || !head.startsWith("\xFF\xD8"))
+    return std::nullopt;
+  qsizetype at = 2;
+  while (at < MaxPictureBytes && have(at + 2) && uchar(head[at]) == 0xFF) {
+    const uchar marker = uchar(head[at + 1]);
+    if (marker == 0xFF) { // fill byte
+      ++at;
+      continue;
+    }
+    at += 2;
+    if (marker == 0xDA) {
+      head.truncate(at);
+      return head;
+    }
+    if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01)
+      continue;
+    if (marker == 0xD8 || marker == 0xD9 || !have(at + 2))
+      break;
+    const qsizetype length = (uchar(head[at]) << 8) | uchar(head[at + 1]);
+    if (length < 2)
+      break;
+    at += length;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+void findInPicture(const QString& path, QList<Finding>& findings) {
+  // A large photo's data is of no interest, and a clean copy inspects it twice.
+  if (const std::optional<QByteArray> head = jpegHead(path)) {
+    findInPictureBytes(*head, QString(), findings);
     return;
   }
-  if (file.size() > MaxPictureBytes) {
+  // Read in large pages: a fresh small page costs more to map than to fill.
+  platform::FileImage image;
+  const platform::Result read =
+      platform::readWholeFile(toNativePath(path).constData(), MaxPictureBytes, image);
+  if (read.error == std::errc::file_too_large) {
     findings.append(unreadableFinding(
         QStringLiteral("larger than %1 MB").arg(MaxPictureBytes >> 20), QStringLiteral("file")));
     return;
   }
-  findInPictureBytes(file.readAll(), QString(), findings);
+  if (!read) {
+    findings.append(
+        unreadableFinding(QString::fromStdString(read.error.message()), QStringLiteral("file")));
+    return;
+  }
+  findInPictureBytes(QByteArray::fromRawData(image.data(), qsizetype(image.size())), QString(),
+                     findings);
 }
 
 void findInPictureBytes(const QByteArray& data, const QString& where, QList<Finding>& findings) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -243,6 +245,94 @@ TEST_F(CleanCopyTest, FilesThatAreNotCleanedAreRefusedBeforeAnythingIsWritten) {
                                                 noticing, DropRecorder::none());
   EXPECT_TRUE(written);
   EXPECT_FALSE(forced.error.en.contains(u"signed")) << forced.error.en.toStdString();
+}
+
+// A batch longer than one round of durable copies: each file is told in
+// the order given, the same file given again numbers its copy after the
+// first, a copy not proven is neither named nor left behind, and what cannot
+// be cleaned is refused in its place.
+TEST_F(CleanCopyTest, ABatchTellsAndNamesEachCopyInTheOrderGiven) {
+  const QString unchanged = folder.file(QStringLiteral("kept.jpg"));
+  ASSERT_TRUE(QFile::copy(original, unchanged));
+  const QString shortcut = folder.write(QStringLiteral("link.lnk"));
+  QList<CleanRequest> requests;
+  QStringList expected;
+  for (int i = 0; i < CleanBatchSize; ++i) {
+    const QString name = QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+    ASSERT_TRUE(QFile::copy(original, folder.file(name)));
+    requests.append({folder.file(name), {}, QStringLiteral("_clean")});
+    expected << QStringLiteral("p%1_clean.jpg").arg(i, 2, 10, QLatin1Char('0'));
+  }
+  for (const QString& path : {original, unchanged, shortcut, original})
+    requests.append({path, {}, QStringLiteral("_clean")});
+  expected << QStringLiteral("photo_clean.jpg") << QString() << QString()
+           << QStringLiteral("photo_clean~01.jpg");
+  const auto writers = [&unchanged](const QString& path) {
+    if (path == unchanged)
+      return WriterChoice{writeUnchanged, {}};
+    return path.endsWith(QStringLiteral(".lnk")) ? cleanWriterFor(path)
+                                                 : WriterChoice{writePlain, {}};
+  };
+  RecordingDropRecorder recorder(folder.path());
+  QStringList told;
+  QStringList copies;
+  makeCleanCopies(requests, writers, recorder, [&](const CleanOutcome& outcome) {
+    told << outcome.original;
+    copies << (outcome.copy.isEmpty() ? QString() : QFileInfo(outcome.copy).fileName());
+    EXPECT_EQ(outcome.proven(), !outcome.copy.isEmpty()) << outcome.error.en.toStdString();
+  });
+  QStringList asked;
+  for (const CleanRequest& request : requests)
+    asked << request.path;
+  EXPECT_EQ(told, asked);
+  EXPECT_EQ(copies, expected);
+  QStringList recorded;
+  for (qsizetype i = 0; i < requests.size(); ++i)
+    if (!expected.at(i).isEmpty())
+      recorded << QStringLiteral("copy ") + QFileInfo(requests.at(i).path).fileName() +
+                      QStringLiteral(" → ") + expected.at(i);
+  EXPECT_EQ(recorder.events, recorded);
+  for (const QString& entry : folder.entries())
+    EXPECT_FALSE(entry.startsWith(u'.')) << entry.toStdString();
+}
+
+// Where no thread can be had (a limit on processes), a batch flushes each
+// copy itself instead of ending the program.
+TEST_F(CleanCopyTest, ABatchWithoutThreadsStillMakesItsCopies) {
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::WriteOther | QFile::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(original, QFile::ReadOwner | QFile::ReadOther));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Root is not held to the limit: the child becomes an ordinary user.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(100);
+    const rlimit one{1, 1};
+    if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+      ::_exit(101);
+    int proven = 0;
+    // Nothing may leave the child but its status.
+    try {
+      makeCleanCopies(
+          {{original, {}, QStringLiteral("_clean")}},
+          [](const QString&) {
+            return WriterChoice{writePlain, {}};
+          },
+          DropRecorder::none(),
+          [&proven](const CleanOutcome& outcome) { proven += outcome.proven() ? 1 : 0; });
+    } catch (...) {
+      ::_exit(102);
+    }
+    ::_exit(proven == 1 ? 0 : 1);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readAll(folder.file(QStringLiteral("photo_clean.jpg"))),
+            readAll(fixture("picture/plain.jpg")));
 }
 
 TEST(CleanCopyKinds, ShortcutsAndUnknownKindsAreNotCleaned) {

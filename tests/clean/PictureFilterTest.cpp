@@ -1,4 +1,5 @@
 #include "PictureFilter.h"
+#include "ExifOrientation.h"
 #include "WriteCleanPicture.h"
 
 #include "CleanTestSupport.h"
@@ -188,6 +189,41 @@ TEST(WriteCleanPicture, WritesTheFilteredCopyAndLeavesTheOriginal) {
   EXPECT_TRUE(outcome.keptOnPurpose.isEmpty());
   EXPECT_EQ(fileBytes(target), filterPicture(fileBytes(original)).value());
   untouched.check();
+}
+
+// A picture whose data is long enough to be copied file to file rather than
+// through memory: the copy holds the same bytes as the filter's own, turned
+// as the original was and without what it hid.
+TEST(WriteCleanPicture, ALargePictureCopiedAsARangeIsTheFilteredPicture) {
+  QImage noise(700, 700, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * y) % 253, (x ^ y) % 256));
+  QBuffer encoded;
+  ASSERT_TRUE(encoded.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(noise.save(&encoded, "JPEG", 100));
+  const QByteArray plain = encoded.data();
+  ASSERT_TRUE(plain.startsWith("\xFF\xD8\xFF\xE0"));
+  const qsizetype afterJfif = 4 + ((uchar(plain[4]) << 8) | uchar(plain[5]));
+  QByteArray tagged = plain.left(afterJfif) +
+                      jpegSegment('\xE1', QByteArray("Exif\0\0", 6) + orientationOnlyExif(6)) +
+                      jpegSegment('\xFE', "draft for the board") + plain.mid(afterJfif) +
+                      "APPENDED-SECRET";
+  ASSERT_GT(tagged.size(), 256 * 1024);
+
+  TempDir dir;
+  const QString original = dir.write(QStringLiteral("large.jpg"), tagged);
+  const QString target = dir.write(QStringLiteral("large_clean.jpg"), QByteArray());
+  const WriterOutcome outcome = writeCleanPicture(original, target, CleanOptions{});
+  ASSERT_TRUE(outcome.ok()) << outcome.error.en.toStdString();
+  const QByteArray copy = fileBytes(target);
+  EXPECT_EQ(copy, filterPicture(tagged).value());
+  EXPECT_FALSE(copy.contains("draft for the board"));
+  EXPECT_FALSE(copy.contains("APPENDED-SECRET"));
+  EXPECT_EQ(decoded(copy), decoded(tagged));
+  QBuffer turned;
+  turned.setData(copy);
+  EXPECT_EQ(QImageReader(&turned).transformation(), QImageIOHandler::TransformationRotate90);
 }
 
 TEST(WriteCleanPicture, SaysWhyWhenThereIsNoCopy) {
