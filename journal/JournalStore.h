@@ -39,6 +39,8 @@ public:
 
   // Stores the drop with its steps in one transaction and gives it its id.
   bool add(DropEntry& drop);
+  // As above, with the steps already encoded (StepsCodec); drop.steps is not read.
+  bool add(DropEntry& drop, const QByteArray& steps, qint64 stepCount);
   // The newest drops first, without their steps.
   std::optional<QList<DropEntry>> latest(int count);
   std::optional<DropEntry> find(qint64 id);

@@ -94,19 +94,25 @@ void JournalWriter::run() {
 
 void JournalWriter::process(Item& item) {
   switch (item.kind) {
-  case Item::Kind::Start:
-    open_.emplace(item.token, std::move(item.drop));
+  case Item::Kind::Start: {
+    auto drop = std::make_unique<OpenDrop>();
+    drop->drop = std::move(item.drop);
+    open_.emplace(item.token, std::move(drop));
     return;
+  }
   case Item::Kind::Step: {
     const auto drop = open_.find(item.token);
-    if (drop == open_.end())
-      return;
-    drop->second.steps.append(std::move(item.step));
+    if (drop != open_.end())
+      drop->second->steps.add(item.step);
     return;
   }
   case Item::Kind::End: {
-    auto drop = open_.extract(item.token);
-    if (drop.empty() || store_->add(drop.mapped()))
+    auto ended = open_.extract(item.token);
+    if (ended.empty())
+      return;
+    OpenDrop& drop = *ended.mapped();
+    const qint64 count = drop.steps.count();
+    if (store_->add(drop.drop, drop.steps.finish(), count))
       return;
     {
       std::lock_guard lock(mutex_);
