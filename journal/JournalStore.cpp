@@ -340,6 +340,15 @@ bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
   });
 }
 
+bool JournalStore::deferCheckpoints() {
+  return db_.exec("PRAGMA wal_autocheckpoint=0");
+}
+
+bool JournalStore::checkpoint() {
+  // PASSIVE: a reader of the journal is never kept waiting.
+  return db_.exec("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
 bool JournalStore::prune(qint64 nowMs, int keepDrops, int keepNewest) {
   addedSincePrune_ = 0;
   SqliteStatement drops;

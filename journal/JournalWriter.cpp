@@ -64,6 +64,9 @@ QString JournalWriter::takeFailure() {
 void JournalWriter::run() {
   // Drops and the rest of the program come first.
   platform::lowerThisThreadPriority();
+  // The log is copied into the database once the writer is idle, never while
+  // a drop waits for its commit; where that cannot be set, drops still go on.
+  store_->deferCheckpoints();
   std::unique_lock lock(mutex_);
   bool dropsOpen = false;
   for (;;) {
@@ -87,9 +90,21 @@ void JournalWriter::run() {
     dropsOpen = !open_.empty();
     lock.lock();
     busy_ = false;
-    if (queue_.empty())
+    if (queue_.empty()) {
       idle_.notify_all();
+      checkpointWhileIdle(lock);
+    }
   }
+}
+
+void JournalWriter::checkpointWhileIdle(std::unique_lock<std::mutex>& lock) {
+  if (!unsaved_ || !open_.empty())
+    return;
+  unsaved_ = false;
+  // The store is this thread's own; the lock is not needed for it.
+  lock.unlock();
+  store_->checkpoint();
+  lock.lock();
 }
 
 void JournalWriter::process(Item& item) {
@@ -112,6 +127,7 @@ void JournalWriter::process(Item& item) {
       return;
     OpenDrop& drop = *ended.mapped();
     const qint64 count = drop.steps.count();
+    unsaved_ = true;
     if (store_->add(drop.drop, drop.steps.finish(), count))
       return;
     {

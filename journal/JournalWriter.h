@@ -49,6 +49,7 @@ private:
   void push(Item item, bool wake);
   void run();
   void process(Item& item);
+  void checkpointWhileIdle(std::unique_lock<std::mutex>& lock);
 
   std::unique_ptr<JournalStore> store_;
   Failed failed_;
@@ -58,6 +59,7 @@ private:
   std::condition_variable idle_;
   std::deque<Item> queue_;
   bool busy_ = false;
+  bool unsaved_ = false; // written since the last checkpoint; the writer's own
   bool stopping_ = false;
   QString failure_;
 
