@@ -56,6 +56,12 @@ void JournalWriter::flush() {
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
+void JournalWriter::settle() {
+  std::unique_lock lock(mutex_);
+  wake_.notify_one();
+  idle_.wait(lock, [this] { return queue_.empty() && !busy_ && !checkpointing_; });
+}
+
 QString JournalWriter::takeFailure() {
   std::lock_guard lock(mutex_);
   return std::exchange(failure_, QString());
@@ -101,10 +107,13 @@ void JournalWriter::checkpointWhileIdle(std::unique_lock<std::mutex>& lock) {
   if (!unsaved_ || !open_.empty())
     return;
   unsaved_ = false;
+  checkpointing_ = true;
   // The store is this thread's own; the lock is not needed for it.
   lock.unlock();
   store_->checkpoint();
   lock.lock();
+  checkpointing_ = false;
+  idle_.notify_all();
 }
 
 void JournalWriter::process(Item& item) {

@@ -35,6 +35,8 @@ public:
 
   // Waits until everything handed over is written.
   void flush();
+  // As flush(), and until the log is copied into the database too.
+  void settle();
   // Why the first failed write since the last call failed; empty if none did.
   QString takeFailure();
 
@@ -60,6 +62,7 @@ private:
   std::deque<Item> queue_;
   bool busy_ = false;
   bool unsaved_ = false; // written since the last checkpoint; the writer's own
+  bool checkpointing_ = false;
   bool stopping_ = false;
   QString failure_;
 
