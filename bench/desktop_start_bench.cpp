@@ -180,6 +180,8 @@ int main(int argc, char* argv[]) {
         << " MB idle (goal <= 50 MB); ratio " << ratio(t, b) << "x wall, " << ratio(c, bc)
         << "x cpu\n";
   }
+  out << "  (the tray start needs a tray on the display, trayer for one; without a tray the\n"
+         "   settings window is shown minimized and its pages are made at start)\n";
   out << "  fastest start: tessaly " << least(ourMs) << " ms, to the tray " << least(trayMs)
       << " ms, minimal window " << least(baseMs) << " ms\n";
   const double s = median(secondMs);
