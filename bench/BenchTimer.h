@@ -47,6 +47,17 @@ private:
   double cpu_;
 };
 
+// The machine's load while the figures were taken: wall-clock ratios mean
+// little on a busy machine.
+inline void printLoad() {
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    double one = 0;
+    if (std::fscanf(f, "%lf", &one) == 1)
+      std::printf("  load average (1 min): %.2f\n", one);
+    std::fclose(f);
+  }
+}
+
 inline Timing best(const std::vector<Timing>& rounds) {
   Timing b = rounds.front();
   for (const Timing& t : rounds) {

@@ -1,9 +1,10 @@
 // Drops many files on a header zone (add, rename mode) through the
 // dispatcher twice in each round, once with the journal of drops recording
 // and once without, and prints how much the journal adds to the drop. The
-// journal's writer works on a thread of its own: a drop counts until the
-// journal holds it, in wall time and in the CPU time of every thread. One
-// journal serves the whole run, as one does a whole session of the program.
+// journal's writer works on a thread of its own: a drop counts in wall time
+// until the journal holds it, and in the CPU time of every thread until the
+// writer has nothing left to do. One journal serves the whole run, as one
+// does a whole session of the program.
 
 #include "HeaderDropSetup.h"
 #include "RenameDropBench.h"
@@ -35,10 +36,11 @@ int main(int argc, char* argv[]) {
   std::printf("header drop with the journal, %d files, best of %d rounds\n", count, rounds);
   std::printf("  %-44s %9s %12s\n", "", "wall", "all threads");
   std::printf("  %-44s %6.1f ms %9.1f ms\n", "journal off:", r.baseline.wallMs, r.baseline.cpuMs);
-  std::printf("  %-44s %6.1f ms %9.1f ms\n",
-              "journal on, until the journal holds it:", r.ours.wallMs, r.ours.cpuMs);
+  std::printf("  %-44s %6.1f ms %9.1f ms\n", "journal on (held / writer idle):", r.ours.wallMs,
+              r.ours.cpuMs);
   std::printf("  %-44s %6.2fx %10.2fx\n",
-              "ratio (goal <= 1.15x):", r.ours.wallMs / r.baseline.wallMs,
+              "ratio (goal <= 1.10x):", r.ours.wallMs / r.baseline.wallMs,
               r.ours.cpuMs / r.baseline.cpuMs);
+  printLoad();
   return 0;
 }

@@ -63,12 +63,14 @@ inline Timing timeBareRenames(const QString& folder, int count, const NameOf& fr
 
 // Drops the folder's files on a zone through the dispatcher, as the panel
 // would, and checks that the last one got its new name. The steps go to the
-// recorder given, by default to none; settle() runs inside the measured time
-// (the journal writing the drop). CPU time is that of every thread.
+// recorder given, by default to none. The wall time runs until held()
+// returns (the journal holds the drop); the CPU time, that of every thread,
+// until idle() returns (the journal's writer has nothing left to do, the
+// copy of its log into the database included).
 inline Timing timeDrop(
     TDropSettings settings, int zone, const QString& folder, int count, const NameOf& fileName,
     const NameOf& renamed, DropRecorder& recorder = DropRecorder::none(),
-    const std::function<void()>& settle = [] {}) {
+    const std::function<void()>& held = [] {}, const std::function<void()>& idle = [] {}) {
   QuietUserPort user;
   QuietPropertyPort property;
   DropDispatcher dispatcher(NamingContext{settings, user, property, systemClock(), recorder});
@@ -80,8 +82,10 @@ inline Timing timeDrop(
   dispatcher.zoneEntered(zone);
   const Stopwatch watch(CLOCK_PROCESS_CPUTIME_ID);
   dispatcher.drop(paths);
-  settle();
-  const Timing t = watch.elapsed();
+  held();
+  const double wallMs = watch.elapsed().wallMs;
+  idle();
+  const Timing t{wallMs, watch.elapsed().cpuMs};
   if (!user.messages.isEmpty() || !QFile::exists(folder + u'/' + renamed(count - 1))) {
     std::fprintf(stderr, "the drop did not complete\n");
     std::exit(1);
@@ -103,8 +107,9 @@ public:
   // Drops through it are recorded and written before their time ends.
   Timing drop(const TDropSettings& settings, int zone, const QString& folder, int count,
               const NameOf& fileName, const NameOf& renamed) {
-    return timeDrop(settings, zone, folder, count, fileName, renamed, journal_.recorder(),
-                    [this] { journal_.flush(); });
+    return timeDrop(
+        settings, zone, folder, count, fileName, renamed, journal_.recorder(),
+        [this] { journal_.flush(); }, [this] { journal_.settle(); });
   }
 
 private:

@@ -1,6 +1,9 @@
 // Start-up time to the first paint of the drop panel and idle memory of the
 // desktop program, against a minimal Qt Widgets window started the same way;
-// and the time a second start takes to hand over to the running program.
+// and the time a second start takes to hand over to the running program. The
+// program starts twice per round: with the settings window shown beside the
+// panel, and to the panel alone with the settings window in the tray. CPU
+// time is the process's own until its first paint (in clock ticks).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +13,8 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -18,6 +23,7 @@ namespace {
 
 struct Sample {
   double startMs = 0;
+  double cpuMs = 0; // until the first paint
   double rssMb = 0;
   double secondStartMs = 0; // tessaly only
   QString failure;          // a measurement that could not be taken
@@ -30,13 +36,29 @@ void writeFile(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
-// A configuration that opens the panel with one header zone at start.
-void prepareConfig(const QString& home) {
+// A configuration that opens the panel with one header zone at start; the
+// settings window shown too, or kept in the tray.
+void prepareConfig(const QString& home, bool inTray) {
   const QString folder = home + QStringLiteral("/Orvanti/Brisken(x64)");
-  writeFile(folder + QStringLiteral("/tessaly.ini"),
-            "[Window]\nFormStyle=1\n[Condition]\nDBox_Flg=1\nFldChkBx1=1\nHDCmbBx1=1\n");
+  writeFile(
+      folder + QStringLiteral("/tessaly.ini"),
+      QByteArray("[Window]\nFormStyle=1\n[Condition]\nDBox_Flg=1\nFldChkBx1=1\nHDCmbBx1=1\n") +
+          (inTray ? "ICON_Flg=1\n" : ""));
   writeFile(folder + QStringLiteral("/$uHdr_Name.Txt"),
             QStringLiteral("\uFEFF（なし）\r\n「秘」\r\n").toUtf8());
+}
+
+double cpuMs(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly))
+    return 0;
+  const QByteArray line = stat.readAll();
+  // The fields after the command's name, which may hold spaces.
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13)
+    return 0;
+  const double ticks = fields[11].toDouble() + fields[12].toDouble();
+  return ticks * 1000.0 / double(::sysconf(_SC_CLK_TCK));
 }
 
 double rssMb(qint64 pid) {
@@ -64,9 +86,9 @@ double secondStartMs(const QString& program, const QProcessEnvironment& env) {
   return clock.nsecsElapsed() / 1e6;
 }
 
-Sample run(const QString& program, bool secondStart) {
+Sample run(const QString& program, bool secondStart, bool inTray = false) {
   QTemporaryDir home;
-  prepareConfig(home.path());
+  prepareConfig(home.path(), inTray);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
@@ -83,6 +105,7 @@ Sample run(const QString& program, bool secondStart) {
   while (process.waitForReadyRead(10000)) {
     if (process.readAllStandardOutput().contains("painted")) {
       sample.startMs = clock.nsecsElapsed() / 1e6;
+      sample.cpuMs = cpuMs(process.processId());
       break;
     }
   }
@@ -117,12 +140,14 @@ double least(const std::vector<double>& v) {
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-  std::vector<double> ourMs, baseMs, ourMb, baseMb, secondMs;
+  std::vector<double> ourMs, trayMs, baseMs, ourCpu, trayCpu, baseCpu, ourMb, trayMb, baseMb,
+      secondMs;
   for (int i = 0; i < rounds; ++i) {
     const Sample ours = run(QStringLiteral(TESSALY_BINARY), true);
     const Sample base = run(QStringLiteral(MINIMAL_WINDOW_BINARY), false);
-    const std::pair<const char*, const Sample*> samples[] = {{"tessaly", &ours},
-                                                             {"minimal window", &base}};
+    const Sample tray = run(QStringLiteral(TESSALY_BINARY), false, true);
+    const std::pair<const char*, const Sample*> samples[] = {
+        {"tessaly", &ours}, {"minimal window", &base}, {"tessaly to the tray", &tray}};
     for (const auto& [name, sample] : samples) {
       if (!sample->failure.isEmpty()) {
         QTextStream(stderr) << name << ": " << sample->failure << ", no figures\n";
@@ -130,21 +155,40 @@ int main(int argc, char* argv[]) {
       }
     }
     ourMs.push_back(ours.startMs);
+    ourCpu.push_back(ours.cpuMs);
     secondMs.push_back(ours.secondStartMs);
     ourMb.push_back(ours.rssMb);
+    trayMs.push_back(tray.startMs);
+    trayCpu.push_back(tray.cpuMs);
+    trayMb.push_back(tray.rssMb);
     baseMs.push_back(base.startMs);
+    baseCpu.push_back(base.cpuMs);
     baseMb.push_back(base.rssMb);
   }
   QTextStream out(stdout);
-  const double t = median(ourMs), b = median(baseMs);
-  out << "start to panel painted (median of " << rounds << "): tessaly " << t
-      << " ms, minimal window " << b << " ms, ratio " << (b > 0 ? t / b : 0) << " (goal <= 1.5)\n";
-  out << "fastest start: tessaly " << least(ourMs) << " ms, minimal window " << least(baseMs)
-      << " ms, ratio " << (least(baseMs) > 0 ? least(ourMs) / least(baseMs) : 0) << "\n";
-  out << "idle RSS: tessaly " << median(ourMb) << " MB (goal <= 60), minimal window "
-      << median(baseMb) << " MB\n";
+  const double b = median(baseMs), bc = median(baseCpu);
+  const auto ratio = [](double a, double z) { return z > 0 ? a / z : 0; };
+  out << "start to panel painted, median of " << rounds << " (goal <= 1.2x the minimal window)\n";
+  out << "  minimal window:                     " << b << " ms wall, " << bc << " ms cpu, "
+      << median(baseMb) << " MB idle\n";
+  const std::pair<const char*, const std::vector<double>*> starts[][3] = {
+      {{"  settings window and panel:          ", &ourMs}, {"", &ourCpu}, {"", &ourMb}},
+      {{"  panel, settings window in the tray: ", &trayMs}, {"", &trayCpu}, {"", &trayMb}}};
+  for (const auto& start : starts) {
+    const double t = median(*start[0].second), c = median(*start[1].second);
+    out << start[0].first << t << " ms wall, " << c << " ms cpu, " << median(*start[2].second)
+        << " MB idle (goal <= 50 MB); ratio " << ratio(t, b) << "x wall, " << ratio(c, bc)
+        << "x cpu\n";
+  }
+  out << "  (the tray start needs a tray on the display, trayer for one; without a tray the\n"
+         "   settings window is shown minimized and its pages are made at start)\n";
+  out << "  fastest start: tessaly " << least(ourMs) << " ms, to the tray " << least(trayMs)
+      << " ms, minimal window " << least(baseMs) << " ms\n";
   const double s = median(secondMs);
-  out << "second start to its end (median): tessaly " << s << " ms, ratio to the minimal window's "
-      << "start " << (b > 0 ? s / b : 0) << "\n";
+  out << "  second start to its end (median): " << s << " ms, " << ratio(s, b)
+      << "x the minimal window's start\n";
+  QFile load(QStringLiteral("/proc/loadavg"));
+  if (load.open(QIODevice::ReadOnly))
+    out << "  load average (1 min): " << load.readAll().split(' ').value(0) << "\n";
   return 0;
 }

@@ -86,6 +86,12 @@ void DropJournal::flush() {
   warnOfFailures();
 }
 
+void DropJournal::settle() {
+  if (writer_)
+    writer_->settle();
+  flush();
+}
+
 JournalStore* DropJournal::store() {
   flush();
   if (reader_)

@@ -42,6 +42,8 @@ public:
 
   // Waits until every drop that has ended is written; a failure is warned of.
   void flush();
+  // As flush(), and until the writer has nothing left to do.
+  void settle();
   // The database for reading and undoing, holding every drop that has
   // ended; null when it cannot be opened (see error()).
   JournalStore* store();

@@ -162,14 +162,18 @@ bool JournalStore::inTransaction(const std::function<bool()>& work) {
 }
 
 bool JournalStore::add(DropEntry& drop) {
+  return add(drop, StepsCodec::encode(drop.steps), drop.steps.size());
+}
+
+bool JournalStore::add(DropEntry& drop, const QByteArray& steps, qint64 stepCount) {
   qint64 id = 0;
   const bool stored = inTransaction([&] {
     insertDrop_.bind(1, drop.atMs);
     insertDrop_.bind(2, std::int64_t(drop.zone));
     insertDrop_.bind(3, std::int64_t(drop.source));
     insertDrop_.bind(4, drop.items);
-    insertDrop_.bind(5, std::int64_t(drop.steps.size()));
-    insertDrop_.bind(6, StepsCodec::encode(drop.steps));
+    insertDrop_.bind(5, std::int64_t(stepCount));
+    insertDrop_.bind(6, steps);
     if (!run(insertDrop_))
       return false;
     id = db_.lastInsertId();
@@ -178,7 +182,7 @@ bool JournalStore::add(DropEntry& drop) {
   if (!stored)
     return false;
   drop.id = id;
-  drop.stepCount = drop.steps.size();
+  drop.stepCount = stepCount;
   // The drop's time is the clock's word for now, right or wrong.
   if (addedSincePrune_ < 0 || ++addedSincePrune_ >= kPruneEvery)
     return prune(drop.atMs, kKeepDrops, kKeepNewest);
@@ -334,6 +338,15 @@ bool JournalStore::saveUndo(qint64 dropId, const QList<StepEntry>& steps) {
     kept.bind(1, dropId);
     return run(kept);
   });
+}
+
+bool JournalStore::deferCheckpoints() {
+  return db_.exec("PRAGMA wal_autocheckpoint=0");
+}
+
+bool JournalStore::checkpoint() {
+  // PASSIVE: a reader of the journal is never kept waiting.
+  return db_.exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 bool JournalStore::prune(qint64 nowMs, int keepDrops, int keepNewest) {

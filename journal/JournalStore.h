@@ -39,6 +39,8 @@ public:
 
   // Stores the drop with its steps in one transaction and gives it its id.
   bool add(DropEntry& drop);
+  // As above, with the steps already encoded (StepsCodec); drop.steps is not read.
+  bool add(DropEntry& drop, const QByteArray& steps, qint64 stepCount);
   // The newest drops first, without their steps.
   std::optional<QList<DropEntry>> latest(int count);
   std::optional<DropEntry> find(qint64 id);
@@ -56,6 +58,10 @@ public:
   bool saveStepUndo(qint64 dropId, qsizetype index, const StepEntry& step);
   // Ends the undo: keeps what became of each step and marks it finished.
   bool saveUndo(qint64 dropId, const QList<StepEntry>& steps);
+  // The write-ahead log is copied into the database only when checkpoint()
+  // asks, not inside a commit: a drop's commit never waits for it.
+  bool deferCheckpoints();
+  bool checkpoint();
   // Removes drops older than kKeepDays, except the newest keepNewest, and
   // all but the newest keepDrops. Adding a drop prunes with kKeepNewest.
   bool prune(qint64 nowMs, int keepDrops = kKeepDrops, int keepNewest = 0);

@@ -56,6 +56,12 @@ void JournalWriter::flush() {
   idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
+void JournalWriter::settle() {
+  std::unique_lock lock(mutex_);
+  wake_.notify_one();
+  idle_.wait(lock, [this] { return queue_.empty() && !busy_ && !checkpointing_; });
+}
+
 QString JournalWriter::takeFailure() {
   std::lock_guard lock(mutex_);
   return std::exchange(failure_, QString());
@@ -64,6 +70,9 @@ QString JournalWriter::takeFailure() {
 void JournalWriter::run() {
   // Drops and the rest of the program come first.
   platform::lowerThisThreadPriority();
+  // The log is copied into the database once the writer is idle, never while
+  // a drop waits for its commit; where that cannot be set, drops still go on.
+  store_->deferCheckpoints();
   std::unique_lock lock(mutex_);
   bool dropsOpen = false;
   for (;;) {
@@ -87,26 +96,48 @@ void JournalWriter::run() {
     dropsOpen = !open_.empty();
     lock.lock();
     busy_ = false;
-    if (queue_.empty())
+    if (queue_.empty()) {
       idle_.notify_all();
+      checkpointWhileIdle(lock);
+    }
   }
+}
+
+void JournalWriter::checkpointWhileIdle(std::unique_lock<std::mutex>& lock) {
+  if (!unsaved_ || !open_.empty())
+    return;
+  unsaved_ = false;
+  checkpointing_ = true;
+  // The store is this thread's own; the lock is not needed for it.
+  lock.unlock();
+  store_->checkpoint();
+  lock.lock();
+  checkpointing_ = false;
+  idle_.notify_all();
 }
 
 void JournalWriter::process(Item& item) {
   switch (item.kind) {
-  case Item::Kind::Start:
-    open_.emplace(item.token, std::move(item.drop));
+  case Item::Kind::Start: {
+    auto drop = std::make_unique<OpenDrop>();
+    drop->drop = std::move(item.drop);
+    open_.emplace(item.token, std::move(drop));
     return;
+  }
   case Item::Kind::Step: {
     const auto drop = open_.find(item.token);
-    if (drop == open_.end())
-      return;
-    drop->second.steps.append(std::move(item.step));
+    if (drop != open_.end())
+      drop->second->steps.add(item.step);
     return;
   }
   case Item::Kind::End: {
-    auto drop = open_.extract(item.token);
-    if (drop.empty() || store_->add(drop.mapped()))
+    auto ended = open_.extract(item.token);
+    if (ended.empty())
+      return;
+    OpenDrop& drop = *ended.mapped();
+    const qint64 count = drop.steps.count();
+    unsaved_ = true;
+    if (store_->add(drop.drop, drop.steps.finish(), count))
       return;
     {
       std::lock_guard lock(mutex_);

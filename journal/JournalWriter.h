@@ -2,6 +2,7 @@
 
 #include "DropEntry.h"
 #include "JournalStore.h"
+#include "StepsCodec.h"
 
 #include <QString>
 
@@ -14,8 +15,8 @@
 #include <thread>
 
 // Writes the journal on a thread of its own, so that a drop never waits for
-// it. The steps of a drop stream in while the drop runs; the writer stores
-// each drop in one transaction once it has ended.
+// it. The steps of a drop stream in while the drop runs and are encoded as
+// they come; the writer stores each drop in one transaction once it has ended.
 class JournalWriter {
 public:
   // Runs on the writer's thread when a write fails.
@@ -34,6 +35,8 @@ public:
 
   // Waits until everything handed over is written.
   void flush();
+  // As flush(), and until the log is copied into the database too.
+  void settle();
   // Why the first failed write since the last call failed; empty if none did.
   QString takeFailure();
 
@@ -48,6 +51,7 @@ private:
   void push(Item item, bool wake);
   void run();
   void process(Item& item);
+  void checkpointWhileIdle(std::unique_lock<std::mutex>& lock);
 
   std::unique_ptr<JournalStore> store_;
   Failed failed_;
@@ -57,10 +61,17 @@ private:
   std::condition_variable idle_;
   std::deque<Item> queue_;
   bool busy_ = false;
+  bool unsaved_ = false; // written since the last checkpoint; the writer's own
+  bool checkpointing_ = false;
   bool stopping_ = false;
   QString failure_;
 
-  // The writer's own: drops whose steps are still coming in.
-  std::map<quint64, DropEntry> open_;
+  // A drop whose steps are still coming in, encoded as they come.
+  struct OpenDrop {
+    DropEntry drop;
+    StepsCodec::Encoder steps;
+  };
+  // The writer's own.
+  std::map<quint64, std::unique_ptr<OpenDrop>> open_;
   std::thread thread_;
 };

@@ -38,14 +38,30 @@ bool read(QDataStream& in, StepEntry& step) {
 
 } // namespace
 
+Encoder::Encoder()
+    : out_(&bytes_, QIODevice::WriteOnly) {
+  out_.setVersion(kVersion);
+  out_ << kFormat << quint32(0);
+}
+
+void Encoder::add(const StepEntry& step) {
+  write(out_, step);
+  ++count_;
+}
+
+QByteArray Encoder::finish() {
+  // The count follows the format mark; it is known only now.
+  out_.device()->seek(sizeof kFormat);
+  out_ << count_;
+  out_.setDevice(nullptr);
+  return std::move(bytes_);
+}
+
 QByteArray encode(const QList<StepEntry>& steps) {
-  QByteArray bytes;
-  QDataStream out(&bytes, QIODevice::WriteOnly);
-  out.setVersion(kVersion);
-  out << kFormat << quint32(steps.size());
+  Encoder encoder;
   for (const StepEntry& step : steps)
-    write(out, step);
-  return bytes;
+    encoder.add(step);
+  return encoder.finish();
 }
 
 std::optional<QList<StepEntry>> decode(const QByteArray& bytes) {

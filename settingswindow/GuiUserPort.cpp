@@ -13,6 +13,7 @@ const BilingualText kCopying{u"フォルダーをコピーしています", u"Co
 const BilingualText kCancel{u"キャンセル", u"Cancel"};
 const BilingualText kYes{u"はい(&Y)", u"&Yes"};
 const BilingualText kNo{u"いいえ(&N)", u"&No"};
+constexpr qint64 kShowEveryMs = 50;
 } // namespace
 
 GuiUserPort::GuiUserPort(const TDropSettings& settings)
@@ -107,6 +108,13 @@ bool GuiUserPort::progress(int done, int total) {
     progress_->setAutoClose(false);
     progress_->setMinimumDuration(300);
   }
+  // A count shown per file of a large tree costs more than the copy; the
+  // events still run for every file, so Cancel is heard at once.
+  if (sinceShown_.isValid() && sinceShown_.elapsed() < kShowEveryMs && done < total) {
+    QCoreApplication::processEvents();
+    return !progress_->wasCanceled();
+  }
+  sinceShown_.start();
   progress_->setMaximum(std::max(total, 1));
   progress_->setLabelText(kCopying.in(settings_.LangNum) +
                           QStringLiteral(" (%1 / %2)").arg(done).arg(total));
@@ -117,4 +125,5 @@ bool GuiUserPort::progress(int done, int total) {
 
 void GuiUserPort::endProgress() {
   progress_.reset();
+  sinceShown_.invalidate();
 }

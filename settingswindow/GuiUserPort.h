@@ -3,6 +3,7 @@
 #include "QuestionPort.h"
 #include "UserPort.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 
 #include <memory>
@@ -43,4 +44,5 @@ private:
 
   const TDropSettings& settings_;
   std::unique_ptr<QProgressDialog> progress_;
+  QElapsedTimer sinceShown_; // since the dialog last showed a count
 };

@@ -94,8 +94,6 @@ void TFrmDrpMain::formCreate() {
     services_.applyLanguage(settings_.LangNum);
   buildWindow();
   applyWindowGeometry();
-  ThemeLabels::apply(*this, settings_.StyleNum);
-  LanguageLayout::apply(*this, settings_.LangNum);
   settings_.deriveDlmtStr();
   applyStayOnTop();
   applyInterfaceFont();
@@ -163,14 +161,6 @@ void TFrmDrpMain::buildWindow() {
 void TFrmDrpMain::buildPages() {
   tabContext_ = std::make_unique<TabContext>(settings_, services_.user, *panels_);
   dialogs_ = std::make_unique<QtTabDialogs>(this);
-  pages_ = new QTabWidget(this);
-  pages_->setObjectName(QStringLiteral("PageControl1"));
-  headerTab_ = new HeaderTab(*tabContext_, pages_);
-  footerTab_ = new FooterTab(*tabContext_, systemClock(), this, pages_);
-  propertyTab_ = new PropertyTab(*tabContext_, *dialogs_, services_.env.dpi(), pages_);
-  pages_->addTab(headerTab_, tr("Header"));
-  pages_->addTab(footerTab_, tr("Footer"));
-  pages_->addTab(propertyTab_, tr("Property 他"));
   // On a screen lower than the pages the window shrinks and they scroll.
   scroller_ = new QScrollArea(this);
   scroller_->setObjectName(QStringLiteral("PageScroller"));
@@ -179,15 +169,32 @@ void TFrmDrpMain::buildPages() {
   scroller_->setFocusPolicy(Qt::NoFocus);
   // Across, the pages take the window's width as they always did.
   scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroller_->setWidget(pages_);
   setCentralWidget(scroller_);
   addPageKeys();
+}
+
+void TFrmDrpMain::ensurePages() {
+  // Made when first needed: a start to the panel or the tray never waits for them.
+  if (pages_)
+    return;
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  headerTab_ = new HeaderTab(*tabContext_, pages_);
+  footerTab_ = new FooterTab(*tabContext_, systemClock(), this, pages_);
+  propertyTab_ = new PropertyTab(*tabContext_, *dialogs_, services_.env.dpi(), pages_);
+  pages_->addTab(headerTab_, tr("Header"));
+  pages_->addTab(footerTab_, tr("Footer"));
+  pages_->addTab(propertyTab_, tr("Property 他"));
+  scroller_->setWidget(pages_);
+  ThemeLabels::apply(*this, settings_.StyleNum);
+  LanguageLayout::apply(*this, settings_.LangNum);
 }
 
 void TFrmDrpMain::addPageKeys() {
   // The tab widget alone turns pages only while the focus is on its own
   // bar; these keys work wherever the focus is in the window.
   const auto turn = [this](int step) {
+    ensurePages();
     const int count = pages_->count();
     pages_->setCurrentIndex((pages_->currentIndex() + step + count) % count);
   };
@@ -223,6 +230,7 @@ void TFrmDrpMain::applyWindowGeometry() {
 }
 
 void TFrmDrpMain::fitWindow() {
+  ensurePages();
   // The pages whole where the screen has room for them; they scroll where it has not.
   // Their sizes count once the style has set every font.
   ensurePolished();
@@ -311,7 +319,8 @@ void TFrmDrpMain::NormalFrmExecute() {
 
 void TFrmDrpMain::hideSettingsWindow() {
   shown_ = false;
-  footerTab_->closeCalendar();
+  if (footerTab_)
+    footerTab_->closeCalendar();
   if (tray_->available())
     hide();
   else
@@ -429,7 +438,8 @@ void TFrmDrpMain::dropFinished() {
 
 void TFrmDrpMain::minimizeToTray() {
   panels_->closePanel();
-  footerTab_->closeCalendar();
+  if (footerTab_)
+    footerTab_->closeCalendar();
   shown_ = false;
   if (tray_->available())
     hide();
@@ -511,6 +521,7 @@ void TFrmDrpMain::hideEvent(QHideEvent* event) {
 
 void TFrmDrpMain::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
+    ensurePages();
     footerTab_->showMagnification();
     fitWindow();
   }

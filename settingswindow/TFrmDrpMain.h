@@ -61,10 +61,11 @@ public:
   MenuCommands& menuCommands() const { return *menuCommands_; }
   DropPanelControl& panels() const { return *panels_; }
   TrayIcon& tray() const { return *tray_; }
-  QTabWidget* pages() const { return pages_; }
-  HeaderTab* headerTab() const { return headerTab_; }
-  FooterTab* footerTab() const { return footerTab_; }
-  PropertyTab* propertyTab() const { return propertyTab_; }
+  // The pages are made on first use (see ensurePages()).
+  QTabWidget* pages() const { return built().pages_; }
+  HeaderTab* headerTab() const { return built().headerTab_; }
+  FooterTab* footerTab() const { return built().footerTab_; }
+  PropertyTab* propertyTab() const { return built().propertyTab_; }
   PropertyCheckPort& propertyCheck() const { return *propertyCheck_; }
   // The open history window; null while none is open.
   HistoryWindow* history() const;
@@ -87,6 +88,12 @@ private:
   void formCreate();
   void buildWindow();
   void buildPages();
+  // Makes the pages when the window is first shown or they are first asked for.
+  void ensurePages();
+  const TFrmDrpMain& built() const {
+    const_cast<TFrmDrpMain*>(this)->ensurePages();
+    return *this;
+  }
   void addPageKeys();
   void applyInterfaceFont();
   void applyWindowGeometry();

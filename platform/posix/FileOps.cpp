@@ -160,6 +160,10 @@ Result copyNoReplace(PathRef from, PathRef to) {
   return copyFileNoReplace(from, to, true);
 }
 
+Result copyIntoUnfinished(PathRef from, PathRef to) {
+  return copyFileInPlace(from, to);
+}
+
 Result copyNoReplaceByRename(PathRef from, PathRef to) {
   return copyFileNoReplace(from, to, false);
 }

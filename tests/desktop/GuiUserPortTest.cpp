@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,26 @@ TEST_F(GuiUserPortTest, ProgressStopsOnCancelAndGoesAtTheEnd) {
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
   EXPECT_TRUE(port.progress(1, 5)) << "a new long step starts afresh";
+  port.endProgress();
+}
+
+TEST_F(GuiUserPortTest, ProgressShowsTheLatestCountAfterAPauseAndTheLastOneAlways) {
+  EXPECT_TRUE(port.progress(1, 100));
+  QProgressDialog* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* d = qobject_cast<QProgressDialog*>(w))
+      dialog = d;
+  }
+  ASSERT_NE(dialog, nullptr);
+  for (int done = 2; done < 50; ++done)
+    EXPECT_TRUE(port.progress(done, 100));
+  QThread::msleep(80);
+  EXPECT_TRUE(port.progress(60, 100));
+  EXPECT_EQ(dialog->value(), 60);
+  EXPECT_TRUE(port.progress(100, 100));
+  EXPECT_EQ(dialog->value(), 100);
+  EXPECT_TRUE(dialog->labelText().endsWith(QStringLiteral("(100 / 100)")))
+      << dialog->labelText().toStdString();
   port.endProgress();
 }
 

@@ -7,11 +7,13 @@
 #include "QtPrinters.h"
 #include "RecordingUserPort.h"
 #include "TFrmDrpMain.h"
+#include "TabStyle.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,48 @@ TEST_F(SettingsWindowTabsTest, HidingClosesTheCalendarAndShowingPutsTheLimitInIt
   settings.S_Mag = 50;
   window->NormalFrmExecute(); // show
   EXPECT_EQ(footer->ComboBox1->currentText(), QStringLiteral("50"));
+}
+
+class LazyPagesTest : public ::testing::Test, protected WindowFakes {
+protected:
+  void SetUp() override { ensureApplication(); }
+};
+
+TEST_F(LazyPagesTest, AStartToTheTrayMakesThePagesWhenTheWindowFirstShowsWithTheSavedValues) {
+  store.onLoad = [](TDropSettings& s) {
+    s.HdrList = {QStringLiteral("（なし）"), QStringLiteral("「秘」")};
+    s.SlotList = s.HdrList;
+    s.HDCmbBx[0] = 1;
+    s.FldChkBx[0] = true;
+    s.DBox_Flg = true;
+    s.ICON_Flg = true;
+    s.S_Mag = 7;
+    s.StyleNum = 2;
+  };
+  TFrmDrpMain window(services());
+  window.startUp();
+  ASSERT_TRUE(window.panels().exists());
+  EXPECT_EQ(window.findChild<QTabWidget*>(QStringLiteral("PageControl1")), nullptr)
+      << "the pages were made at start";
+
+  window.NormalFrmExecute(); // show
+  ASSERT_TRUE(window.isVisible());
+  const auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->count(), 3);
+  EXPECT_EQ(window.footerTab()->ComboBox1->currentText(), QStringLiteral("7"));
+  EXPECT_TRUE(window.headerTab()->FldChkBx.at(0)->isChecked());
+  EXPECT_FALSE(window.headerTab()->FldChkBx.at(1)->isChecked());
+  // The theme's captions reach pages made after the theme.
+  const auto* heading = window.findChild<QWidget*>(QStringLiteral("Label9"));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_NE(heading->palette().color(QPalette::WindowText), TabStyle::kNavy);
+
+  // What is changed on them reaches the settings and is saved at the hide.
+  window.headerTab()->FldChkBx.at(1)->click();
+  EXPECT_TRUE(settings.FldChkBx.at(1));
+  window.NormalFrmExecute(); // hide
+  EXPECT_EQ(store.saves, QStringList{QStringLiteral("hide")});
 }
 
 } // namespace

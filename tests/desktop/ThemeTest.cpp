@@ -36,7 +36,12 @@ protected:
     store.onLoad = [this](TDropSettings& s) { s = stored; };
   }
   void TearDown() override { AppTheme::apply(0); }
-  std::unique_ptr<TFrmDrpMain> start() { return std::make_unique<TFrmDrpMain>(services()); }
+  // With its pages, which a window makes on first use.
+  std::unique_ptr<TFrmDrpMain> start() {
+    auto window = std::make_unique<TFrmDrpMain>(services());
+    window->pages();
+    return window;
+  }
 
   TDropSettings stored;
 };

@@ -69,9 +69,11 @@ struct NamedCopy {
   CopyFn copy;
 };
 const NamedCopy kNoReplaceCopies[] = {{"copyNoReplace", copyNoReplace},
-                                      {"namedTemporaryFallback", copyNoReplaceByRename}};
+                                      {"namedTemporaryFallback", copyNoReplaceByRename},
+                                      {"copyIntoUnfinished", copyIntoUnfinished}};
 const NamedCopy kCopies[] = {{"copyNoReplace", copyNoReplace},
                              {"namedTemporaryFallback", copyNoReplaceByRename},
+                             {"copyIntoUnfinished", copyIntoUnfinished},
                              {"copyReplace", copyReplace}};
 
 // Every entry below the folder, sorted: "name=content" for a file, "name/"
