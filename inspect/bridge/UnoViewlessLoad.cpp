@@ -41,12 +41,14 @@ Arguments entry(const Reference<css::uno::XInterface>& set, const rtl::OUString&
 
 } // namespace
 
-UnoViewlessLoad::Detected UnoViewlessLoad::detect(const Reference<css::uno::XComponentContext>& office,
-                                                  const QString& url) {
-  const Reference<css::uno::XInterface> types = service(office, "com.sun.star.document.TypeDetection");
+UnoViewlessLoad::Detected
+UnoViewlessLoad::detect(const Reference<css::uno::XComponentContext>& office, const QString& url) {
+  const Reference<css::uno::XInterface> types =
+      service(office, "com.sun.star.document.TypeDetection");
   Reference<css::document::XTypeDetection> detection(types, UNO_QUERY_THROW);
-  const css::beans::PropertyValue urlArgument(rtl::OUString("URL"), 0, css::uno::Any(toOUString(url)),
-                                       css::beans::PropertyState_DIRECT_VALUE);
+  const css::beans::PropertyValue urlArgument(rtl::OUString("URL"), 0,
+                                              css::uno::Any(toOUString(url)),
+                                              css::beans::PropertyState_DIRECT_VALUE);
   Arguments descriptor(&urlArgument, 1);
   const rtl::OUString type = detection->queryTypeByDescriptor(descriptor, true);
   if (type.isEmpty())
@@ -56,14 +58,14 @@ UnoViewlessLoad::Detected UnoViewlessLoad::detect(const Reference<css::uno::XCom
     filter = value(entry(types, type), "PreferredFilter");
   if (filter.isEmpty())
     return {};
-  const rtl::OUString document =
-      value(entry(service(office, "com.sun.star.document.FilterFactory"), filter), "DocumentService");
+  const rtl::OUString document = value(
+      entry(service(office, "com.sun.star.document.FilterFactory"), filter), "DocumentService");
   return {toQString(filter), toQString(document)};
 }
 
-Reference<css::lang::XComponent> UnoViewlessLoad::load(const Reference<css::uno::XComponentContext>& office,
-                                                       const QString& documentService,
-                                                       const Arguments& arguments) {
+Reference<css::lang::XComponent>
+UnoViewlessLoad::load(const Reference<css::uno::XComponentContext>& office,
+                      const QString& documentService, const Arguments& arguments) {
   Reference<css::frame::XLoadable> loadable(service(office, toOUString(documentService)),
                                             UNO_QUERY_THROW);
   const Reference<css::lang::XComponent> document(loadable, UNO_QUERY_THROW);

@@ -17,8 +17,9 @@ struct Detected {
   QString filter;
   QString documentService;
 };
-Detected detect(const com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext>& office,
-                const QString& url);
+Detected
+detect(const com::sun::star::uno::Reference<com::sun::star::uno::XComponentContext>& office,
+       const QString& url);
 
 // A model of documentService loaded from the URL with the filter that
 // arguments name; the caller closes it.

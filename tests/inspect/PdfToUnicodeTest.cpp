@@ -42,8 +42,9 @@ TEST(PdfToUnicode, MixedCodeLengthsFollowTheCodeSpaces) {
 }
 
 TEST(PdfToUnicode, WhatCannotBeAMapGivesNone) {
-  for (const char* cmap : {"", "beginbfchar <01> endbfchar", "beginbfrange <0002> <0001> <41> "
-                                                             "endbfrange",
+  for (const char* cmap : {"", "beginbfchar <01> endbfchar",
+                           "beginbfrange <0002> <0001> <41> "
+                           "endbfrange",
                            "beginbfchar <0102030405> <41> endbfchar", "[<<<<((("})
     EXPECT_TRUE(PdfToUnicode::parse(cmap).isEmpty()) << cmap;
 }

@@ -18,7 +18,9 @@ quint32 codeValue(const std::string& bytes) {
   return value;
 }
 
-quint64 key(int bytes, quint32 code) { return (quint64(bytes) << 32) | code; }
+quint64 key(int bytes, quint32 code) {
+  return (quint64(bytes) << 32) | code;
+}
 
 QString utf16(const std::string& bytes) {
   auto decode = QStringDecoder(QStringDecoder::Utf16BE);
@@ -72,8 +74,8 @@ PdfToUnicode PdfToUnicode::parse(const QByteArray& cmap) {
       operands.push_back(token.getValue());
       if (section == Section::Codespace && operands.size() == 2) {
         if (usableCode(operands[0]) && operands[0].size() == operands[1].size())
-          map.codespaces_.push_back({int(operands[0].size()), codeValue(operands[0]),
-                                     codeValue(operands[1])});
+          map.codespaces_.push_back(
+              {int(operands[0].size()), codeValue(operands[0]), codeValue(operands[1])});
         operands.clear();
         ++entries;
       } else if (section == Section::Chars && operands.size() == 2) {

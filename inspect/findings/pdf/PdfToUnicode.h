@@ -33,7 +33,7 @@ private:
     int bytes;
     quint32 low;
     quint32 high;
-    QString base;          // the text of low; the others count up its last unit
+    QString base;              // the text of low; the others count up its last unit
     std::vector<QString> each; // or one text per code
   };
 
