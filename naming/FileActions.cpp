@@ -44,10 +44,6 @@ Result copyNoReplace(const QString& from, const QString& to) {
   return twoPaths(platform::copyNoReplace, from, to);
 }
 
-Result copyIntoUnfinished(const QString& from, const QString& to) {
-  return twoPaths(platform::copyIntoUnfinished, from, to);
-}
-
 Result copyNoReplaceLongTarget(const QString& from, const QString& to) {
   return platform::withLongPathRetry([&](bool prefixed) {
     return platform::copyNoReplace(native(from, prefixed).constData(),

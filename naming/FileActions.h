@@ -22,8 +22,6 @@ bool isFolder(const QString& path);
 bool exists(const QString& path);
 Result renameNoReplace(const QString& from, const QString& to);
 Result copyNoReplace(const QString& from, const QString& to);
-// Into a tree that is published whole once complete (platform::copyIntoUnfinished).
-Result copyIntoUnfinished(const QString& from, const QString& to);
 // As copyNoReplace, but the first attempt already has the long-path prefix in
 // front of the target (not of the source).
 Result copyNoReplaceLongTarget(const QString& from, const QString& to);

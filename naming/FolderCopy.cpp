@@ -18,17 +18,18 @@ QString withSlash(const QString& folder) {
 } // namespace
 
 FolderCopy::Outcome FolderCopy::run(const QString& source, const QString& target) {
-  copyFolder(withSlash(source), withSlash(target), false);
+  copyFolder(withSlash(source), withSlash(target));
   return stopped_ ? Outcome::Stopped : Outcome::Complete;
 }
 
-void FolderCopy::copyFolder(const QString& source, const QString& target, bool targetMade) {
+void FolderCopy::copyFolder(const QString& source, const QString& target) {
   QList<FileActions::FolderEntry> entries;
   // A folder that cannot be read would be missing from the backup unnoticed.
   if (!FileActions::listFolder(source, entries)) {
     stopOnCopyFailure();
     return;
   }
+  bool targetMade = false;
   for (const FileActions::FolderEntry& entry : std::as_const(entries)) {
     if (entry.name.isEmpty()) {
       stopOnCopyFailure(); // a name that cannot be carried over faithfully
@@ -54,14 +55,14 @@ void FolderCopy::copySubfolder(const QString& source, const QString& target) {
     stopOnCopyFailure();
     return;
   }
-  copyFolder(withSlash(source), withSlash(target), true);
+  copyFolder(withSlash(source), withSlash(target));
   if (!stopped_)
     ctx_.user.pumpEvents();
 }
 
 void FolderCopy::copyFile(platform::EntryKind kind, const QString& source, const QString& target) {
   // Pipes, sockets and devices have no content to copy; reading a pipe would block.
-  if (kind == platform::EntryKind::Other || !FileActions::copyIntoUnfinished(source, target)) {
+  if (kind == platform::EntryKind::Other || !FileActions::copyNoReplace(source, target)) {
     stopOnCopyFailure();
     return;
   }

@@ -5,8 +5,7 @@
 
 #include <QString>
 
-// The copy of a folder backup into a tree that is unfinished work, published
-// whole by the caller once complete: the content of a folder tree, counted file by
+// The copy of a folder backup: the content of a folder tree, counted file by
 // file against the limit 10 x S_Mag (read afresh at every test). Symbolic
 // links are copied as links and never followed; files are never replaced.
 // A copy stops at the first file or folder that cannot be read or copied
@@ -25,7 +24,7 @@ public:
   Outcome run(const QString& source, const QString& target);
 
 private:
-  void copyFolder(const QString& source, const QString& target, bool targetMade);
+  void copyFolder(const QString& source, const QString& target);
   void copySubfolder(const QString& source, const QString& target);
   void copyFile(platform::EntryKind kind, const QString& source, const QString& target);
   bool overLimit() const;

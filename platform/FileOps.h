@@ -124,11 +124,6 @@ Result createFolder(PathRef folder);
 // as unfinished work, for a tree that takes its real name only once
 // complete); made receives its path.
 Result createUnfinishedFolder(PathRef folder, std::string& made);
-// Copies as copyNoReplace does, into a folder that is itself unfinished work
-// (made by createUnfinishedFolder, published whole once complete): the copy
-// is made under its own name at once, never replacing, and removed when it
-// fails. A copy cut short by a kill is left inside the unfinished tree only.
-Result copyIntoUnfinished(PathRef from, PathRef to);
 // Removes one entry that is not a folder (a link itself, never its target).
 Result removeFile(PathRef path);
 // Removes a folder with everything below it, never following a symbolic link.

@@ -97,31 +97,6 @@ Result copyFileNoReplace(PathRef from, PathRef to, bool mayStayUnnamed) {
   return copyNamed(src.get(), st, to, Publish::NoReplace);
 }
 
-Result copyFileInPlace(PathRef from, PathRef to) {
-  struct stat st {};
-  if (sys::lstat(from.c_str(), &st) != 0)
-    return lastError();
-  if (S_ISLNK(st.st_mode))
-    return copyLinkNoReplace(from, to, st);
-  Fd src;
-  if (Result r = openCopySource(from, st, src); !r)
-    return r;
-  Fd dst(sys::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                   creationMode(st)));
-  if (!dst.valid())
-    return lastError();
-  Created made;
-  if (Result r = createdAs(dst.get(), made); !r) {
-    dst.reset();
-    sys::unlink(to.c_str()); // made by the open above
-    return r;
-  }
-  Result r = fillAndClose(src.get(), dst, st, made);
-  if (!r)
-    removeOwn(to, made);
-  return r;
-}
-
 Result copyFileReplace(PathRef from, PathRef to, struct stat& st) {
   Fd src;
   if (Result r = openCopySource(from, st, src); !r)

@@ -12,10 +12,6 @@ namespace platform::posix {
 // name.
 Result copyFileNoReplace(PathRef from, PathRef to, bool mayStayUnnamed);
 
-// Copies under the target's name at once, never replacing; a failed copy is
-// removed.
-Result copyFileInPlace(PathRef from, PathRef to);
-
 // Copies the regular file described by st over the target, through a hidden
 // temporary name beside it.
 Result copyFileReplace(PathRef from, PathRef to, struct stat& st);

@@ -160,10 +160,6 @@ Result copyNoReplace(PathRef from, PathRef to) {
   return copyFileNoReplace(from, to, true);
 }
 
-Result copyIntoUnfinished(PathRef from, PathRef to) {
-  return copyFileInPlace(from, to);
-}
-
 Result copyNoReplaceByRename(PathRef from, PathRef to) {
   return copyFileNoReplace(from, to, false);
 }

@@ -69,11 +69,9 @@ struct NamedCopy {
   CopyFn copy;
 };
 const NamedCopy kNoReplaceCopies[] = {{"copyNoReplace", copyNoReplace},
-                                      {"namedTemporaryFallback", copyNoReplaceByRename},
-                                      {"copyIntoUnfinished", copyIntoUnfinished}};
+                                      {"namedTemporaryFallback", copyNoReplaceByRename}};
 const NamedCopy kCopies[] = {{"copyNoReplace", copyNoReplace},
                              {"namedTemporaryFallback", copyNoReplaceByRename},
-                             {"copyIntoUnfinished", copyIntoUnfinished},
                              {"copyReplace", copyReplace}};
 
 // Every entry below the folder, sorted: "name=content" for a file, "name/"
