@@ -15,4 +15,10 @@ if(TESSALY_SANITIZE)
     -fno-omit-frame-pointer)
   target_compile_options(tessaly_options INTERFACE ${sanitizers})
   target_link_options(tessaly_options INTERFACE ${sanitizers})
+  # A report needs file and line, not variables: -O1 -g1 (after the build
+  # type's -O2 -g, so they win) build the instrumented code in about two
+  # thirds of the time.
+  target_compile_options(tessaly_options INTERFACE -O1 -g1)
 endif()
+
+include(cmake/Linker.cmake)

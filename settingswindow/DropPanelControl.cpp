@@ -3,6 +3,8 @@
 #include "TDropSettings.h"
 #include "TFDropFrm.h"
 
+#include <utility>
+
 DropPanelControl::DropPanelControl(TDropSettings& settings, PanelStore& store, PanelDropPort& drops,
                                    UserPort& user, PanelEnvironment env, QObject* parent)
     : QObject(parent)
@@ -36,6 +38,12 @@ void DropPanelControl::closePanel() {
     panel_->close();
 }
 
+void DropPanelControl::endPanels() {
+  closePanel();
+  for (const QPointer<TFDropFrm>& panel : std::exchange(closed_, {}))
+    delete panel.data();
+}
+
 void DropPanelControl::rebuild() {
   if (!panel_)
     return;
@@ -46,6 +54,8 @@ void DropPanelControl::rebuild() {
 void DropPanelControl::panelClosing() {
   if (sender() != panel_.data())
     return;
+  closed_.removeIf([](const QPointer<TFDropFrm>& freed) { return freed.isNull(); });
+  closed_ << panel_;
   panel_ = nullptr;
   emit existsChanged(false);
 }

@@ -3,6 +3,7 @@
 #include "PanelEnvironment.h"
 #include "TFDropFrm.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -26,6 +27,10 @@ public:
   // (100, 100) instead of its stored place when asked.
   void toggle(bool atOrigin = false);
   void closePanel();
+  // Closes the panel and frees it now, with every panel closed before that
+  // still waits for an event loop to free it: they work with the settings
+  // and the drop port, which end with the window.
+  void endPanels();
   // Close and create anew, so that the panel shows the current settings.
   void rebuild();
   void applyWindowModes();
@@ -54,4 +59,5 @@ private:
   PanelEnvironment env_;
   QMenu* popup_ = nullptr;
   QPointer<TFDropFrm> panel_;
+  QList<QPointer<TFDropFrm>> closed_;
 };

@@ -77,7 +77,7 @@ TFrmDrpMain::TFrmDrpMain(const DesktopServices& services, MenuServices menus)
 }
 
 TFrmDrpMain::~TFrmDrpMain() {
-  panels_->closePanel();
+  panels_->endPanels();
 }
 
 void TFrmDrpMain::formCreate() {

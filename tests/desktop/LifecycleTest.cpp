@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QSlider>
 #include <QUrl>
 
@@ -477,6 +478,22 @@ TEST_F(LifecycleTest, ADropOnTheProgramsPanelRenamesTheFilesOnDisk) {
 // While a drop lets events run, the settings window is hidden (the panel is
 // built anew) and a file is dropped on the new panel: the first drop goes on
 // with its own zone, the second one follows it with its zone.
+TEST_F(LifecycleTest, ThePanelEndsWithTheWindow) {
+  withPanelAtStart();
+  // Open at the end, or closed just before it, as a restart closes it: no
+  // event loop runs here, as none runs after the program's window ends.
+  for (const bool closedFirst : {false, true}) {
+    auto w = start();
+    const QPointer<TFDropFrm> panel = w->panels().panel();
+    ASSERT_FALSE(panel.isNull());
+    if (closedFirst)
+      w->panels().closePanel();
+    w.reset();
+    EXPECT_TRUE(panel.isNull()) << "closed first: " << closedFirst
+                                << ": the panel outlives the drop port and settings it uses";
+  }
+}
+
 TEST_F(LifecycleTest, ADropOnAPanelBuiltAnewDuringALongDropWaitsForIt) {
   TempDir files;
   const QString a = files.write(QStringLiteral("a.txt"));

@@ -1,4 +1,5 @@
 #include "MenuCommands.h"
+#include "AppTheme.h"
 #include "DesktopFakes.h"
 #include "DropPanelControl.h"
 #include "DrpActions.h"
@@ -174,6 +175,9 @@ protected:
     environment.set("HOME", home.path());
     environment.set("XDG_DATA_HOME", home.file(QStringLiteral("data")));
   }
+  // A start after a theme change sets the theme for the whole application:
+  // the next test of the process starts from the platform's own.
+  ~SwitchWindowTest() override { AppTheme::apply(0); }
 
   static DataFolders::Environment environmentIn(const TempDir& home) {
     DataFolders::Environment env;

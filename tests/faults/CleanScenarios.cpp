@@ -32,7 +32,7 @@ WriterOutcome writePlain(const QString&, const QString& target, const CleanOptio
 std::string candidate(int index) {
   if (index == 0)
     return "photo_clean.jpg";
-  char counter[8];
+  char counter[16]; // "~" and any int
   std::snprintf(counter, sizeof counter, "~%02d", index);
   return std::string("photo_clean") + counter + ".jpg";
 }

@@ -92,7 +92,7 @@ std::function<std::vector<Outcome>(const TreeSnapshot&)> copiedTo(std::string fr
 std::string candidate(const std::string& base, const std::string& ext, int index) {
   if (index == 0)
     return base + ext;
-  char counter[8];
+  char counter[16]; // "~" and any int
   std::snprintf(counter, sizeof counter, "~%02d", index);
   return base + counter + ext;
 }
