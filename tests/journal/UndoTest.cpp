@@ -278,7 +278,9 @@ TEST_F(UndoTest, AnUndoKilledHalfWayIsFinishedByTheNextOne) {
   createRandom({u"a.bin"_s, u"b.bin"_s});
   const Sums before = workSums();
   drop(1, {u"a.bin"_s, u"b.bin"_s});
-  journal->flush();
+  // The child of a fork has this thread alone: the writer must hold none of
+  // the database library's locks then, or the child waits for them forever.
+  journal->settle();
   const qint64 id = journal->store()->lastUndoable().value_or(0);
   ASSERT_GT(id, 0);
   // A process that holds the drop's undo lock, has begun its undo and kept
