@@ -101,17 +101,11 @@ void FileImage::reset() {
 }
 
 Result readWholeFile(PathRef path, std::size_t maxSize, FileImage& image) {
-  Fd fd(sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.valid())
-    return lastError();
-  struct stat st {};
-  if (sys::fstat(fd.get(), &st) != 0)
-    return lastError();
-  if (!S_ISREG(st.st_mode))
-    return Result::fromErrno(EINVAL);
-  if (std::uint64_t(st.st_size) > maxSize)
-    return Result::fromErrno(EFBIG);
-  const std::size_t size = std::size_t(st.st_size);
+  Fd fd;
+  std::uint64_t fileSize = 0;
+  if (Result r = openRegularFile(path, maxSize, fd, fileSize); !r)
+    return r;
+  const std::size_t size = std::size_t(fileSize);
   // A small file is not worth a large page to clear.
   const bool large = size >= kLargePage;
   const std::size_t unit = large ? kLargePage : std::size_t(::sysconf(_SC_PAGESIZE));

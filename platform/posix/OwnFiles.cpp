@@ -30,6 +30,20 @@ fs::path temporaryName(PathRef folder) {
   return fs::path(folder.c_str()) / (".tessaly-" + randomSuffix());
 }
 
+Result openRegularFile(PathRef path, std::uint64_t maxSize, Fd& fd, std::uint64_t& size) {
+  // Opening a FIFO without a writer would wait; a regular file ignores the flag.
+  fd = Fd(sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid())
+    return lastError();
+  struct stat st {};
+  if (sys::fstat(fd.get(), &st) != 0)
+    return lastError();
+  if (!S_ISREG(st.st_mode))
+    return Result::fromErrno(EINVAL);
+  size = std::uint64_t(st.st_size);
+  return size > maxSize ? Result::fromErrno(EFBIG) : Result{};
+}
+
 Result createdAs(int fd, Created& made) {
   struct stat st {};
   if (sys::fstat(fd, &st) != 0)

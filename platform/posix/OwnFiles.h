@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The files the file services make themselves: hidden temporary files beside
@@ -35,6 +36,11 @@ Result createdAs(int fd, Created& made);
 Result createTemporary(PathRef folder, mode_t mode, Fd& fd, fs::path& made, Created& own);
 // Removes the entry at the path only while it still is the file we made.
 void removeOwn(PathRef path, Created own);
+
+// Opens a regular file of at most maxSize bytes for reading; size receives
+// its size. Anything else (a FIFO, a device, a folder) is refused with EINVAL
+// without waiting on it, a larger file with EFBIG.
+Result openRegularFile(PathRef path, std::uint64_t maxSize, Fd& fd, std::uint64_t& size);
 
 // How a finished temporary file takes its target's name.
 enum class Publish { NoReplace, Replace };

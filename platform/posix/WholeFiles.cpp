@@ -36,19 +36,12 @@ Result readFile(PathRef path, std::string& content) {
 
 Result readRegularFile(PathRef path, size_t maxSize, std::string& content) {
   content.clear();
-  // Opening a FIFO without a writer would wait; a regular file ignores the flag.
-  Fd fd(sys::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.valid())
-    return lastError();
-  struct stat st {};
-  if (sys::fstat(fd.get(), &st) != 0)
-    return lastError();
-  if (!S_ISREG(st.st_mode))
-    return Result::fromErrno(EINVAL);
-  if (static_cast<uint64_t>(st.st_size) > maxSize)
-    return Result::fromErrno(EFBIG);
+  Fd fd;
+  uint64_t size = 0;
+  if (Result r = openRegularFile(path, maxSize, fd, size); !r)
+    return r;
   // One byte more than the size shows a file that grew meanwhile.
-  content.resize(size_t(st.st_size) + 1);
+  content.resize(size_t(size) + 1);
   size_t got = 0;
   while (got < content.size()) {
     const size_t wanted = content.size() - got;

@@ -1,15 +1,11 @@
 // The clean-copy dialog with the program's own maker and writers: what the
 // window tells must be what lies on disk.
-#include "CleanDialog.h"
 #include "CleanPolicy.h"
 #include "CleanTestSupport.h"
+#include "DialogRun.h"
 #include "RecordingDropRecorder.h"
 #include "TempDir.h"
 #include "findings/InspectFile.h"
-
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,16 +56,9 @@ TEST(CleanDialogWriters, EachCopyShownIsOnDiskProvenAndTheOriginalsUntouched) {
   expectedEntries.sort();
 
   RecordingDropRecorder journal(dir.path());
-  const CleanMaker maker{[](const CleanRequest& request, DropRecorder& recorder) {
-                           return makeCleanCopy(request, recorder);
-                         },
-                         &journal};
-  CleanDialog dialog(paths, {0, u"_clean"_s, maker});
-  dialog.show();
-  QTest::mouseClick(dialog.MakeButton, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.running(); }, 120'000));
-
-  const QString results = dialog.Results->toPlainText();
+  const std::optional<QString> shown = cleanThroughDialog(paths, journal, 120'000);
+  ASSERT_TRUE(shown) << "the dialog did not end";
+  const QString results = *shown;
   SCOPED_TRACE(results.toStdString());
   QStringList journalled;
   for (const WrittenCase& c : cases) {

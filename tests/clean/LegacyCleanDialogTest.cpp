@@ -1,13 +1,9 @@
 // Legacy clean copies made through the dialog: its job starts the real
 // office on its own thread, and the window tells what lies on disk.
-#include "CleanDialog.h"
 #include "CleanTestSupport.h"
+#include "DialogRun.h"
 #include "RecordingDropRecorder.h"
 #include "TempDir.h"
-
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,18 +47,11 @@ TEST(LegacyCleanDialog, TheOfficeMakesEachCopyAndTheWindowTellsWhatIsOnDisk) {
   }
 
   RecordingDropRecorder journal(dir.path());
-  const CleanMaker maker{[](const CleanRequest& request, DropRecorder& recorder) {
-                           return makeCleanCopy(request, recorder);
-                         },
-                         &journal};
-  CleanDialog dialog(paths, {0, u"_clean"_s, maker});
-  dialog.show();
-  QTest::mouseClick(dialog.MakeButton, Qt::LeftButton);
   // A busy machine may take minutes to start the office.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.running(); }, 300'000));
-
-  const QStringList lines = dialog.Results->toPlainText().split(u'\n');
-  SCOPED_TRACE(dialog.Results->toPlainText().toStdString());
+  const std::optional<QString> shown = cleanThroughDialog(paths, journal, 300'000);
+  ASSERT_TRUE(shown) << "the dialog did not end";
+  const QStringList lines = shown->split(u'\n');
+  SCOPED_TRACE(shown->toStdString());
   QStringList journalled;
   for (const LegacyCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,16 +19,21 @@
 
 namespace {
 
+// A header chosen for zone 1 and the panel shown at start.
+void savedHeaderSetup(TDropSettings& s) {
+  s.HdrList = {QStringLiteral("（なし）"), QStringLiteral("「秘」")};
+  s.SlotList = s.HdrList;
+  s.HDCmbBx[0] = 1;
+  s.FldChkBx[0] = true;
+  s.DBox_Flg = true;
+}
+
 class SettingsWindowTabsTest : public ::testing::Test, protected WindowFakes {
 protected:
   void SetUp() override {
     ensureApplication();
     store.onLoad = [](TDropSettings& s) {
-      s.HdrList = {QStringLiteral("（なし）"), QStringLiteral("「秘」")};
-      s.SlotList = s.HdrList;
-      s.HDCmbBx[0] = 1;
-      s.FldChkBx[0] = true;
-      s.DBox_Flg = true;
+      savedHeaderSetup(s);
       s.S_Mag = 3;
     };
     window = std::make_unique<TFrmDrpMain>(services());
@@ -72,11 +77,7 @@ protected:
 
 TEST_F(LazyPagesTest, AStartToTheTrayMakesThePagesWhenTheWindowFirstShowsWithTheSavedValues) {
   store.onLoad = [](TDropSettings& s) {
-    s.HdrList = {QStringLiteral("（なし）"), QStringLiteral("「秘」")};
-    s.SlotList = s.HdrList;
-    s.HDCmbBx[0] = 1;
-    s.FldChkBx[0] = true;
-    s.DBox_Flg = true;
+    savedHeaderSetup(s);
     s.ICON_Flg = true;
     s.S_Mag = 7;
     s.StyleNum = 2;
