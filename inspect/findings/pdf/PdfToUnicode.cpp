@@ -6,12 +6,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 constexpr size_t MaxCodeBytes = 4;
 
-quint32 codeValue(const std::string& bytes) {
+quint32 codeValue(std::string_view bytes) {
   quint32 value = 0;
   for (unsigned char byte : bytes)
     value = (value << 8) | byte;
@@ -124,7 +125,7 @@ int PdfToUnicode::codeLength(const std::string& codes, size_t at) const {
   for (const Codespace& space : codespaces_) {
     if (size_t(space.bytes) > codes.size() - at)
       continue;
-    const quint32 code = codeValue(codes.substr(at, size_t(space.bytes)));
+    const quint32 code = codeValue(std::string_view(codes).substr(at, size_t(space.bytes)));
     if (code >= space.low && code <= space.high)
       return space.bytes;
   }
@@ -157,7 +158,7 @@ QString PdfToUnicode::decode(const std::string& codes) const {
   QString out;
   for (size_t at = 0; at < codes.size();) {
     const size_t bytes = std::min(size_t(codeLength(codes, at)), codes.size() - at);
-    out += text(int(bytes), codeValue(codes.substr(at, bytes)));
+    out += text(int(bytes), codeValue(std::string_view(codes).substr(at, bytes)));
     at += bytes;
   }
   return out;
